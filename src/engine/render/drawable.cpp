@@ -1,0 +1,12 @@
+#include "engine/render/drawable.h"
+
+#include "engine/core/lasting.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+
+LiveList<Drawable>& Drawable::All() { return Lasting<LiveList<Drawable>>(); }
+
+void Drawable::Describe(Fields& fields) { fields("sortingLayer", sortingLayer)("order", order); }
+
+} // namespace engine

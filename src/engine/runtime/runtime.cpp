@@ -1,0 +1,92 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/assets/asset.h"
+#include "engine/core/clock.h"
+#include "engine/core/lasting.h"
+#include "engine/input/input.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    Event<> beforeFirstScene, afterFirstScene;
+    bool paused = false, focused = true, quitRequested = false;
+};
+
+State& TheRuntime() { return Lasting<State>(); }
+
+void DeliverInput() { Input::BeginFrame(); }
+
+void RunFixedSteps() {
+    while (Clock::NextFixedStep()) {
+        ComponentSteps::FixedUpdate();
+        Routines::ResumeAfterFixedStep();
+    }
+}
+
+void RunUpdates() {
+    ComponentSteps::Update();
+    ComponentSteps::MakeDelayedCalls();
+    Routines::ResumeAfterUpdates();
+}
+
+/// Tweens, then animators, then skeletons, then particles.
+void Animate() {}
+
+} // namespace
+
+void Runtime::AddStartUpHook(StartPhase phase, Action hook) {
+    State& runtime = TheRuntime();
+    (phase == StartPhase::BeforeFirstScene ? runtime.beforeFirstScene : runtime.afterFirstScene) += std::move(hook);
+}
+
+void Runtime::Start(std::string_view zeroScene) {
+    Stage::SetZeroScene(std::string(zeroScene));
+    TheRuntime().beforeFirstScene();
+    Stage::Load(zeroScene);
+    Stage::AdvanceOperations();
+    TheRuntime().afterFirstScene();
+}
+
+void Runtime::Step(double realSeconds, const Action& draw) {
+    Clock::Advance(realSeconds);
+    Stage::AdvanceOperations();
+    ComponentSteps::StartNewcomers();
+    DeliverInput();
+    RunFixedSteps();
+    RunUpdates();
+    Animate();
+    ComponentSteps::LateUpdate();
+    ComponentSteps::StartNewcomers();
+    Guard("Drawing", draw);
+    Routines::ResumeAtEndOfFrame();
+    FinishDestructions();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(TheRuntime().paused, paused) == paused) return;
+    if (paused) Input::CancelAll();
+    ComponentSteps::Broadcast([&](Component& component) { component.WhenAppPauses(paused); });
+}
+
+bool Runtime::IsPaused() { return TheRuntime().paused; }
+
+void Runtime::SetFocused(bool focused) {
+    if (std::exchange(TheRuntime().focused, focused) == focused) return;
+    ComponentSteps::Broadcast([&](Component& component) { component.WhenAppFocusChanges(focused); });
+}
+
+void Runtime::RequestQuit() { TheRuntime().quitRequested = true; }
+
+bool Runtime::IsQuitRequested() { return TheRuntime().quitRequested; }
+
+void Runtime::Quit() {
+    ComponentSteps::Broadcast([](Component& component) { component.WhenAppQuits(); });
+    Stage::Clear();
+    Routines::Clear();
+    Asset::DestroyAll();
+    FinishDestructions();
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/names.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Component;
+
+/// What the engine needs to know of a component or asset class.
+struct TypeInfo {
+    std::string_view name;
+    Object* (*create)();
+    bool isComponent;
+    /// The engine's own components come to life first, so that the game's find cameras and colliders ready.
+    bool isEngines;
+    /// Which per-frame steps the class has; the others are never called.
+    bool updates, fixedUpdates, lateUpdates;
+};
+
+template <class T>
+inline constexpr TypeInfo kTypeOf{.name = TypeName<T>(),
+                                  .create = []() -> Object* { return new T(); },
+                                  .isComponent = std::is_base_of_v<Component, T>,
+                                  .isEngines = QualifiedTypeName<T>().starts_with("engine::"),
+                                  .updates =
+                                      !requires {requires std::same_as<decltype(&T::Update), void (Component::*)()>;
+} // namespace engine
+, .fixedUpdates = !requires { requires std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>; },
+  .lateUpdates = !requires { requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>; },
+}
+;
+
+/// The one table from type name to constructor: the components and assets that content may name.
+class Types {
+public:
+    template <class... T>
+    static void Register() {
+        (Add(kTypeOf<T>), ...);
+    }
+    /// Null for an unknown name.
+    static const TypeInfo* Find(std::string_view name);
+
+private:
+    static void Add(const TypeInfo& type);
+};
+
+} // namespace engine
