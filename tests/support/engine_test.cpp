@@ -6,10 +6,14 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/references.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/settings_store.h"
 
 EngineTest::EngineTest() : _scratch(std::filesystem::temp_directory_path() / "hair-salon-test-XXXXXX") {
     if (!mkdtemp(_scratch.data())) throw std::runtime_error("no scratch folder");
     Log::Written() += {this, &EngineTest::Hear};
+    Folders::Use({.data = _scratch, .cache = _scratch + "/cache", .streaming = _scratch + "/streaming"});
+    SettingsStore::Open(_scratch + "/settings.json");
     Runtime::Prepare();
 }
 

@@ -43,7 +43,7 @@ protected:
     /// Whether any line of any level held this text.
     bool Logged(std::string_view text) const;
 
-    /// An empty folder of this test's own.
+    /// A folder of this test's own: the data folder, with "settings.json", "cache" and "streaming" in it.
     const std::string& Scratch() const { return _scratch; }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/core/lasting.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/settings_store.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ void Runtime::SetPaused(bool paused) {
     if (std::exchange(TheRuntime().paused, paused) == paused) return;
     if (paused) Input::CancelAll();
     ComponentSteps::Broadcast([&](Component& component) { component.WhenAppPauses(paused); });
+    if (paused) SettingsStore::Save();
 }
 
 bool Runtime::IsPaused() { return TheRuntime().paused; }
@@ -84,6 +86,7 @@ bool Runtime::IsQuitRequested() { return TheRuntime().quitRequested; }
 void Runtime::Quit() {
     ComponentSteps::Broadcast([](Component& component) { component.WhenAppQuits(); });
     Stage::Clear();
+    SettingsStore::Save();
     Routines::Clear();
     Asset::DestroyAll();
     FinishDestructions();

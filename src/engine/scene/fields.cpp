@@ -27,6 +27,7 @@ void Fields::Read(const Data& data, const Scope& scope, std::string_view typeNam
     for (const Data::Entry& entry : data.Entries()) {
         const auto field =
             std::find_if(_list.begin(), _list.end(), [&](const Field& f) { return f.name == entry.key; });
+        if (scope.lenient && (field == _list.end() || entry.value.IsNull())) continue;
         if (field == _list.end()) entry.value.Fail(fmt::format("{} has no field \"{}\"", typeName, entry.key));
         field->read(field->value, entry.value, scope);
     }

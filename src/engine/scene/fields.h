@@ -27,6 +27,8 @@ struct Scope {
 
     /// The object whose component is being read; none for an asset.
     Ref<SceneObject> origin;
+    /// Whether a record passes over the keys it does not know, and over nulls.
+    bool lenient = false;
 
     /// Throws `DataError` when nothing of the wanted kind goes by that name.
     Ref<Object> Resolve(const Data& name, const Wanted& wanted) const;
@@ -56,6 +58,12 @@ T ReadValue(const Data& data, const Scope& scope = {}) {
     T value{};
     Codec<T>::Read(value, data, scope);
     return value;
+}
+
+/// For data from outside, which may hold more than is asked for. A value of the wrong shape still throws.
+template <class T>
+T ReadLeniently(const Data& data) {
+    return ReadValue<T>(data, {.lenient = true});
 }
 
 template <class T>
