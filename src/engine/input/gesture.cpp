@@ -1,0 +1,122 @@
+#include "engine/input/gesture.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/screen.h"
+#include "engine/input/event_system.h"
+
+namespace engine {
+namespace {
+
+/// How far a tap may wobble before it is a drag, as a share of the screen's shorter side: 12 pixels of 720.
+constexpr float kDragThreshold = 1.0f / 60;
+
+float DragThreshold() { return kDragThreshold * float(std::min(Screen::Width(), Screen::Height())); }
+
+template <class... Listener>
+bool Listens(const SceneObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(), [](const Ref<Component>& component) {
+        return component->IsLive() && (IsA<Listener>(*component) || ...);
+    });
+}
+
+template <class... Listener>
+Ref<SceneObject> Nearest(Ref<SceneObject> object) {
+    while (object && !Listens<Listener...>(*object)) object = object->Parent();
+    return object;
+}
+
+Ref<SceneObject> NearestDraggable(const Ref<SceneObject>& object) {
+    return Nearest<DragBeginListener, DragListener, DragEndListener>(object);
+}
+
+template <class Listener>
+void Tell(const Ref<SceneObject>& object, void (Listener::*hear)(const PointerEvent&), const PointerEvent& event) {
+    if (!object || !Listens<Listener>(*object)) return;
+    for (const Ref<Component>& component : std::vector(object->Components())) {
+        auto* listener = dynamic_cast<Listener*>(component.Get());
+        if (listener && component->IsLive()) Guard(component->Type().name, [&] { (listener->*hear)(event); });
+    }
+}
+
+} // namespace
+
+Gesture::Gesture(const Touch& touch) {
+    _event.finger = touch.id;
+    _event.pressPosition = touch.position;
+}
+
+bool Gesture::HasListener(const SceneObject& object) {
+    return Listens<PointerDownListener, PointerUpListener, ClickListener, DragBeginListener, DragListener,
+                   DragEndListener>(object);
+}
+
+void Gesture::Advance(const Touch& touch, std::span<const Gesture> others) {
+    if (touch.phase == Touch::Phase::Cancelled) return Cancel();
+    _event.position = touch.position;
+    _event.delta = touch.delta;
+    MoveOnto(PointerEvents::HitAt(touch.position));
+    if (touch.phase == Touch::Phase::Began) return Press();
+
+    if (!_travelled && glm::distance(touch.position, _event.pressPosition) > DragThreshold()) BeginDrag(others);
+    if (_event.delta != Vec2(0)) Tell(_event.dragged, &DragListener::WhenDragged, _event);
+    if (touch.IsOver()) Release();
+}
+
+void Gesture::Press() {
+    _pressed = _event.hit;
+    if (!_pressed || !_pressed->IsWithin(EventSystem::Selected())) EventSystem::Select(nullptr);
+    // All are chosen first, because the press may hide or move what was hit.
+    _toRelease = Nearest<PointerUpListener>(_pressed);
+    _toClick = Nearest<ClickListener>(_pressed);
+    _toDrag = NearestDraggable(_pressed);
+    Tell(Nearest<PointerDownListener>(_pressed), &PointerDownListener::WhenPointerDown, _event);
+}
+
+void Gesture::BeginDrag(std::span<const Gesture> others) {
+    _travelled = true;
+    if (!_toDrag) _toDrag = NearestDraggable(_pressed); // one that the press switched on
+    if (!_toDrag) return;
+    if (_toClick != _toDrag) _toClick = nullptr;
+    if (_toRelease != _toDrag) Tell(std::exchange(_toRelease, nullptr), &PointerUpListener::WhenPointerUp, _event);
+
+    const auto holdsIt = [&](const Gesture& other) { return !other._over && other._event.dragged == _toDrag; };
+    if (std::any_of(others.begin(), others.end(), holdsIt)) return;
+    _event.dragged = _toDrag;
+    _event.delta = _event.position - _event.pressPosition;
+    Tell(_event.dragged, &DragBeginListener::WhenDragBegins, _event);
+}
+
+void Gesture::Release() {
+    Tell(_toRelease, &PointerUpListener::WhenPointerUp, _event);
+    if (Nearest<ClickListener>(_event.hit) == _toClick) Tell(_toClick, &ClickListener::WhenClicked, _event);
+    if (_event.dragged && _event.dragged->IsActive())
+        Tell(Nearest<DropListener>(_event.hit), &DropListener::WhenDroppedOn, _event);
+    End();
+}
+
+void Gesture::Cancel() {
+    _event.cancelled = true;
+    Tell(_toRelease, &PointerUpListener::WhenPointerUp, _event);
+    End();
+}
+
+void Gesture::End() {
+    _over = true;
+    Tell(_event.dragged, &DragEndListener::WhenDragEnds, _event);
+    MoveOnto(nullptr);
+}
+
+void Gesture::MoveOnto(const Ref<SceneObject>& hit) {
+    if (hit && hit == _event.hit) return;
+    _event.hit = hit;
+    const std::vector<Ref<SceneObject>> before = std::exchange(_entered, {});
+    for (Ref<SceneObject> object = hit; object; object = object->Parent()) _entered.push_back(object);
+
+    const auto lacks = [](auto& list, auto& object) { return std::count(list.begin(), list.end(), object) == 0; };
+    for (const Ref<SceneObject>& object : before)
+        if (lacks(_entered, object)) Tell(object, &PointerExitListener::WhenPointerExits, _event);
+    for (const Ref<SceneObject>& object : _entered)
+        if (lacks(before, object)) Tell(object, &PointerEnterListener::WhenPointerEnters, _event);
+}
+
+} // namespace engine
