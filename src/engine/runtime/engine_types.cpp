@@ -1,7 +1,10 @@
 #include "engine/assets/scene_plan.h"
+#include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/types.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -12,6 +15,7 @@ void Runtime::Prepare() {
     Types::Register<Camera>();
 
     // User interface
+    Types::Register<EventSystem, UiRect, UiGroup>();
 
     // Physics
 

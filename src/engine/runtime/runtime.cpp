@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_events.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
 
@@ -17,7 +18,10 @@ struct State {
 
 State& TheRuntime() { return Lasting<State>(); }
 
-void DeliverInput() { Input::BeginFrame(); }
+void DeliverInput() {
+    Input::BeginFrame();
+    PointerEvents::Deliver();
+}
 
 void RunFixedSteps() {
     while (Clock::NextFixedStep()) {

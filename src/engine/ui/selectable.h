@@ -41,8 +41,6 @@ public:
     void WhenPointerUp(const PointerEvent& event) override;
 
 private:
-
-
     int _fingers = 0;
     std::optional<double> _releasedAt;
 };
