@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
@@ -37,7 +38,7 @@ void RunUpdates() {
 }
 
 /// Tweens, then animators, then skeletons, then particles.
-void Animate() {}
+void Animate() { Tweens::Step(); }
 
 } // namespace
 
@@ -92,6 +93,7 @@ void Runtime::Quit() {
     Stage::Clear();
     SettingsStore::Save();
     Routines::Clear();
+    Tweens::Clear();
     Asset::DestroyAll();
     FinishDestructions();
 }
