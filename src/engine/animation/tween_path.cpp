@@ -24,7 +24,8 @@ public:
         _marks.push_back({stop(0), 0});
         for (int leg = 0; leg < last; ++leg) {
             for (int piece = 1; piece < _pieces; ++piece)
-                Extend(CatmullRom(stop(leg - 1), stop(leg), stop(leg + 1), stop(leg + 2), float(piece) / float(_pieces)));
+                Extend(
+                    CatmullRom(stop(leg - 1), stop(leg), stop(leg + 1), stop(leg + 2), float(piece) / float(_pieces)));
             Extend(stop(leg + 1));
         }
     }
