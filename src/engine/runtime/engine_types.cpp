@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/types.h"
+#include "engine/sound/sound_listener.h"
+#include "engine/sound/sound_source.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -22,6 +24,8 @@ void Runtime::Prepare() {
     // Animation
 
     // Sound
+    SoundClip::RegisterKind();
+    Types::Register<SoundSource, SoundListener, SoundMixerGroup>();
 }
 
 } // namespace engine

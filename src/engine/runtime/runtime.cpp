@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/scene/stage.h"
+#include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void Runtime::Start(std::string_view zeroScene) {
 
 void Runtime::Step(double realSeconds, const Action& draw) {
     Clock::Advance(realSeconds);
+    SoundOutput::Advance(realSeconds);
     Stage::AdvanceOperations();
     ComponentSteps::StartNewcomers();
     DeliverInput();
@@ -65,6 +67,7 @@ void Runtime::Step(double realSeconds, const Action& draw) {
     Animate();
     ComponentSteps::LateUpdate();
     ComponentSteps::StartNewcomers();
+    SoundOutput::Flush();
     Guard("Drawing", draw);
     Routines::ResumeAtEndOfFrame();
     FinishDestructions();
@@ -74,6 +77,7 @@ void Runtime::SetPaused(bool paused) {
     if (std::exchange(TheRuntime().paused, paused) == paused) return;
     if (paused) Input::CancelAll();
     ComponentSteps::Broadcast([&](Component& component) { component.WhenAppPauses(paused); });
+    SoundOutput::SetSuspended(paused);
     if (paused) SettingsStore::Save();
 }
 
@@ -92,6 +96,7 @@ void Runtime::Quit() {
     ComponentSteps::Broadcast([](Component& component) { component.WhenAppQuits(); });
     Stage::Clear();
     SettingsStore::Save();
+    SoundOutput::Close();
     Routines::Clear();
     Tweens::Clear();
     Asset::DestroyAll();
