@@ -1,0 +1,158 @@
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
+#include "support/engine_test.h"
+
+namespace {
+
+std::string diary;
+
+std::string TakeDiary() { return std::exchange(diary, ""); }
+
+/// Writes its steps into the diary, and does one deed of the test's choosing at each.
+class Diarist : public Component {
+public:
+    void WhenCreated() override { Note("create"); }
+    void WhenEnabled() override { Note("enable"); }
+    void WhenStarted() override { Note("start"); }
+    void WhenDisabled() override { Note("disable"); }
+    void WhenDestroyed() override { Note("destroy"); }
+    void WhenAppPauses(bool paused) override { Note(paused ? "pause" : "resume"); }
+
+    static inline std::map<std::string, std::function<void(Diarist&)>> deeds;
+
+protected:
+    void Note(const std::string& step) {
+        const std::string entry = Name() + "." + step;
+        diary += entry + " ";
+        if (auto deed = deeds.extract(entry)) deed.mapped()(*this);
+    }
+};
+
+class Busy : public Diarist {
+    void WhenStarted() override { StartRoutine(Steps()); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+
+    Routine Steps() {
+        for (;;) {
+            co_await NextFrame();
+            Note("routine");
+            co_await EndOfFrame();
+            Note("end");
+        }
+    }
+};
+
+class LifeCycle : public EngineTest {
+protected:
+    LifeCycle() { Types::Register<Diarist, Busy>(); }
+};
+
+TEST_F(LifeCycle, ASceneIsActiveAndWholeBeforeItsFirstComponentIsCreated) {
+    Diarist::deeds["a.create"] = [](Diarist& self) {
+        EXPECT_EQ(Stage::Active(), self.Self()->GetScene());
+        EXPECT_TRUE(FindObject("b") && Camera::Main());
+    };
+    LoadScene(R"(
+a: {Diarist: , children: {asleep: {active: false, Diarist: }}}
+b: {Diarist: {enabled: false}, tag: MainCamera, Camera: }
+)");
+    EXPECT_EQ(TakeDiary(), "a.create a.enable b.create a.start ");
+    Get("asleep")->SetActive(true);
+    Get<Diarist>("b")->SetEnabled(true);
+    Frames();
+    EXPECT_EQ(TakeDiary(), "asleep.create asleep.enable b.enable asleep.start b.start ");
+    Get("a")->SetActive(false);
+    Runtime::SetPaused(true);
+    Get("a")->SetActive(true);
+    Frames();
+    EXPECT_EQ(TakeDiary(), "a.disable asleep.disable b.pause a.enable asleep.enable ");
+}
+
+TEST_F(LifeCycle, AFrameKeepsItsOrderAndDestroysLast) {
+    LoadScene("a: {Busy: }");
+    TakeDiary();
+    Diarist::deeds["a.fixed"] = [](Diarist& self) { Destroy(self.Self()); };
+    Diarist::deeds["a.update"] = [](Diarist&) { throw std::runtime_error("hiccup"); };
+    Runtime::Step(0.03, [] { diary += "draw "; });
+    EXPECT_EQ(diary, "a.fixed a.fixed a.update a.routine a.late draw a.end a.disable a.destroy ");
+    EXPECT_TRUE(TakeError("Busy: hiccup"));
+}
+
+TEST_F(LifeCycle, AnyStepMayDestroyTheWholeTreeAtOnce) {
+    for (const std::string step : {"create", "enable", "update", "routine", "disable", "destroy"}) {
+        Diarist::deeds["kid." + step] = [](Diarist& self) { DestroyImmediate(self.Self()->Parent()); };
+        LoadScene("top: {Diarist: , children: {kid: {Busy: }, twin: {Diarist: }}}");
+        Frames();
+        DestroyImmediate(FindObject("kid"));
+        EXPECT_TRUE(Stage::Active()->Roots().empty()) << step;
+        const std::string told = TakeDiary();
+        for (const std::string name : {"top", "kid", "twin"}) {
+            EXPECT_EQ(told.find(name + ".create") == told.npos, told.find(name + ".destroy") == told.npos) << told;
+            EXPECT_EQ(told.find(name + ".destroy"), told.rfind(name + ".destroy")) << told;
+        }
+    }
+}
+
+TEST_F(LifeCycle, DelayedCallsAndDestructionsKeepGameTimeAndDieWithTheirOwner) {
+    LoadScene("a: {Diarist: }");
+    int ticks = 0;
+    const Action cancelled = [&] { ticks = 100; };
+    const auto diarist = Get<Diarist>("a");
+    diarist->CallRepeating(0.5f, 1, [&] { ++ticks; });
+    diarist->CallAfter(1, cancelled);
+    diarist->CancelCalls(cancelled);
+    Destroy(diarist, 3);
+    Clock::SetScale(0.5f);
+    RunFor(5.9);
+    EXPECT_TRUE(diarist);
+    RunFor(5);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(Get("a")->Components().empty());
+}
+
+TEST_F(LifeCycle, ALoadWaitsAtItsGateThenReplacesAllButTheSurvivors) {
+    AddDocument("scene", "Zero", "old: {Diarist: }\nkept: {Diarist: }");
+    AddDocument("scene", "Next", "new: {Diarist: }");
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, [] { diary += "second "; });
+    Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, [] { diary += "first "; });
+    Runtime::Start("Zero");
+    EXPECT_EQ(TakeDiary(), "first old.create old.enable kept.create kept.enable second ");
+    Stage::KeepAcrossLoads(Get("kept"));
+    Stage::SceneUnloaded() += [](const SceneInfo& gone) { diary += fmt::format("unloaded{} ", gone.buildIndex); };
+    Stage::ActiveSceneChanged() += [](const SceneInfo& from, const SceneInfo& to) { diary += from.name + to.name; };
+
+    EXPECT_FALSE(Stage::LoadAsync("Nowhere"));
+    const auto load = Stage::LoadAsync("next");
+    load->allowActivation = false;
+    Frames(10);
+    EXPECT_EQ(load->progress, SceneOperation::kReady);
+    EXPECT_FALSE(load->isDone || FindObject("new"));
+    TakeDiary();
+    load->allowActivation = true;
+    Frames();
+    EXPECT_EQ(diary, "old.disable old.destroy unloaded0 new.create new.enable ZeroNextnew.start ");
+    EXPECT_TRUE(load->isDone && FindObject("kept"));
+}
+
+TEST_F(LifeCycle, ScenesStackAndUnloadButTheLastOneStays) {
+    LoadScene("below:");
+    AddDocument("scene", "Offer", "above:");
+    const Ref<Scene> first = Stage::Active();
+    EXPECT_FALSE(Stage::UnloadAsync(first));
+    Stage::LoadAsync("Offer", LoadMode::Additive);
+    Frames(2);
+    EXPECT_EQ(Stage::Active(), first);
+    EXPECT_TRUE(FindObject("below") && FindObject("above"));
+    const auto unload = Stage::UnloadAsync(first);
+    Frames();
+    EXPECT_TRUE(unload->isDone);
+    EXPECT_FALSE(first || FindObject("below"));
+    EXPECT_EQ(SceneObject::Create("later")->GetScene()->Name(), "Offer");
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "packer/expander.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/yaml.h"
+
+namespace {
+
+using engine::Data;
+
+Data Yaml(const std::string& text) { return engine::ParseYaml(text, "scene.yaml"); }
+
+Data Expand(const std::string& scene) {
+    const Data templates = engine::ParseYaml(R"(
+Pot:
+  params: {color: white, size: [1, 1]}
+  scale: $size
+  Image: {sprite: pot, color: $color}
+  Button: {}
+  children: {Lid: {children: {Knob: {angle: 1}, Shine: {}}}}
+Ring: {children: {again: {template: Ring}}}
+)",
+                                             "templates.yaml");
+    return packer::Expander([&](std::string_view path) { return templates.Find(path); }).Scene(Yaml(scene));
+}
+
+TEST(Expander, NestsTemplatesWithParametersAndOverrides) {
+    const Data scene = Expand(R"(
+Red:
+  template: Pot
+  with: {color: red}
+  remove: [Button]
+  Image: {sprite: jar}
+  children: {Lid/Knob: {angle: 2}, Lid: {remove: [Shine]}, Label: {}}
+)");
+    EXPECT_EQ(scene, Yaml(R"(
+Red:
+  scale: [1, 1]
+  Image: {sprite: jar, color: red}
+  children: {Lid: {children: {Knob: {angle: 2}}}, Label: {}}
+)"));
+    EXPECT_EQ(scene["Red"]["Image"].source.file, "templates.yaml");
+    EXPECT_EQ(scene["Red"]["Image"]["sprite"].source.line, 6);
+}
+
+TEST(Expander, RepeatsWithArithmetic) {
+    EXPECT_EQ(Expand(R"yaml(
+curl: {repeat: 3, let: {a: $(180 * t)}, position: [$(-cos(a) * 2 + i % 2 - (n - 3)), "$(max(i, 1))"]}
+$tool: {each: [{tool: comb, cost: 5}], tag: $tool costs $$$cost or $(cost / 2) each}
+)yaml"),
+              Yaml(R"(
+curl0: {position: [-2, 1]}
+curl1: {position: [1, 1]}
+curl2: {position: [2, 2]}
+comb: {tag: comb costs $5 or 2.5 each}
+)"));
+}
+
+TEST(Expander, TellsWhatIsWrongWithFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a: {template: Pan}", "scene.yaml:2: there is no template \"Pan\""},
+        {"a: {template: Ring}", "templates.yaml:8: \"Ring\" is nested in itself"},
+        {"a: {template: Pot, with: {colour: red}}", "scene.yaml:2: the template has no parameter \"colour\""},
+        {"a: {template: Pot, children: {Lid/Nob: }}", "scene.yaml:2: the template has no \"Lid/Nob\""},
+        {"a: {template: Pot, remove: [Toggle]}", "scene.yaml:2: there is no \"Toggle\" to remove"},
+        {"a: {angle: $(1 + x)}", "scene.yaml:2: unknown variable \"x\""},
+        {"a: {angle: $(1 / 0)}", "scene.yaml:2: the expression has no finite value"},
+        {"a$n: {repeat: 2}", "scene.yaml:2: two objects are named \"a2\""},
+        {"a: {tag: x, tag: y}", "scene.yaml:2: \"tag\" stands twice"},
+        {"a: {tag: [x}", "scene.yaml:2: "},
+    };
+    for (const auto& [line, message] : cases)
+        EXPECT_THAT([&] { Expand(std::string("\n") + line); },
+                    testing::ThrowsMessage<engine::DataError>(testing::StartsWith(message)));
+}
+
+} // namespace
