@@ -4,14 +4,6 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<SceneObject>> FindAllWhere(const std::function<bool(const SceneObject&)>& matches) {
-    std::vector<Ref<SceneObject>> found;
-    WalkActiveObjects([&](SceneObject& object) {
-        if (matches(object)) found.emplace_back(&object);
-    });
-    return found;
-}
-
 Ref<SceneObject> FirstOf(const std::vector<Ref<SceneObject>>& objects) {
     return objects.empty() ? nullptr : objects.front();
 }
@@ -47,6 +39,14 @@ void WalkActiveObjects(const std::function<void(SceneObject&)>& visit) {
     for (const Ref<Scene>& scene : Stage::All())
         for (const Ref<SceneObject>& root : scene->Roots())
             if (root->IsActive()) root->Walk(visitActive);
+}
+
+std::vector<Ref<SceneObject>> FindAllWhere(const std::function<bool(const SceneObject&)>& matches) {
+    std::vector<Ref<SceneObject>> found;
+    WalkActiveObjects([&](SceneObject& object) {
+        if (matches(object)) found.emplace_back(&object);
+    });
+    return found;
 }
 
 Ref<SceneObject> FindObject(std::string_view path) {

@@ -99,6 +99,7 @@ public:
 Ref<SceneObject> FindObject(std::string_view path);
 Ref<SceneObject> FindWithTag(std::string_view tag);
 std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
+std::vector<Ref<SceneObject>> FindAllWhere(const std::function<bool(const SceneObject&)>& matches);
 /// The visit must not change the trees.
 void WalkActiveObjects(const std::function<void(SceneObject&)>& visit);
 

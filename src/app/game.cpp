@@ -1,0 +1,55 @@
+#include "app/game.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/registration.h"
+#include "engine/assets/resources.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/stage.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kFirstScene = "SampleSalon";
+constexpr int kFailed = 1, kBadOption = 2;
+
+std::string ContentFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"; }
+
+} // namespace
+
+void SetUpGame(const device::Options& options, device::Occasion occasion) {
+    RegisterTypes();
+    Resources::Mount(ContentFolder());
+    if (!options.scene.empty() && !Stage::Exists(options.scene))
+        throw device::BadOption("There is no scene " + options.scene);
+    device::Device::SetUp(options, occasion, ContentFolder() + "/streaming");
+}
+
+void StartGame() {
+    const std::string& chosen = device::Device::Described().scene;
+    Runtime::Start(chosen.empty() ? kFirstScene : chosen);
+}
+
+bool IsSwitchingScenes() { return Stage::IsBusy(); }
+
+int RunProgram(int argc, char** argv, const std::function<int(const device::Options&)>& run) {
+    const std::string usage = device::Usage(std::filesystem::path(argv[0]).filename().string());
+    try {
+        const device::Options options = device::ParseOptions({argv + 1, argv + argc});
+        if (!options.help) return run(options);
+        std::fputs(usage.c_str(), stdout);
+        return 0;
+    } catch (const device::BadOption& problem) {
+        std::fprintf(stderr, "%s.\n%s", problem.what(), usage.c_str());
+        return kBadOption;
+    } catch (const std::exception& problem) {
+        std::fprintf(stderr, "%s\n", problem.what());
+        return kFailed;
+    }
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "device/device.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/clock.h"
+#include "engine/core/lasting.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/settings_store.h"
+
+namespace device {
+
+using namespace engine;
+
+namespace {
+
+struct State {
+    Options options;
+    Occasion occasion = Occasion::Rehearsal;
+    std::vector<std::string> openedUrls;
+};
+
+std::string UsersDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && *data) return fmt::format("{}/hair-salon", data);
+    return fmt::format("{}/.local/share/hair-salon", home && *home ? home : ".");
+}
+
+} // namespace
+
+void Device::SetUp(const Options& options, Occasion occasion, const std::string& streamingFolder) {
+    Lasting<State>() = {options, occasion};
+    const bool live = occasion == Occasion::Live;
+    const std::string data = options.dataFolder.empty() ? UsersDataFolder() : options.dataFolder;
+
+    Screen::Resize(options.width, options.height);
+    Folders::Use({.data = data, .cache = data + "/cache", .streaming = streamingFolder});
+    SettingsStore::Open(data + "/settings.json");
+    Random::Seed(options.seed.value_or(live ? std::random_device()() : 0));
+    using namespace std::chrono_literals;
+    if (!live) Clock::PinCalendar(std::chrono::sys_days(2026y / 1 / 1) + 12h);
+}
+
+void Device::OpenUrl(const std::string& url) {
+    Log::Info("Opening " + url);
+    Lasting<State>().openedUrls.push_back(url);
+}
+
+const std::vector<std::string>& Device::OpenedUrls() { return Lasting<State>().openedUrls; }
+
+Options& Device::Described() { return Lasting<State>().options; }
+
+} // namespace device

@@ -1,0 +1,9 @@
+#include "game/registration.h"
+
+#include "engine/scene/types.h"
+
+namespace game {
+
+void RegisterGameTypes() {}
+
+} // namespace game
