@@ -15,7 +15,8 @@ constexpr int kSmallestSide = 64, kLargestSide = 8192;
 template <class E>
 bool ReadChoice(std::string_view text, E& choice) {
     const auto& names = engine::kEnumNames<E>;
-    const auto found = std::find_if(names.begin(), names.end(), [&](auto name) { return engine::ToLower(name) == text; });
+    const auto found =
+        std::find_if(names.begin(), names.end(), [&](auto name) { return engine::ToLower(name) == text; });
     if (found != names.end()) choice = E(found - names.begin());
     return found != names.end();
 }

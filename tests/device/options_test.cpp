@@ -18,8 +18,10 @@ TEST(Options, DescribeTheDevice) {
 
 TEST(Options, BadOnesAreRefused) {
     const std::vector<const char*> cases[] = {
-        {"--colour", "red"},   {"stray"},           {"--size"},       {"--size", "1280"},   {"--size", "0x720"},
-        {"--size", "99x99x99"}, {"--platform", "tv"}, {"--seed", "-1"}, {"--data", "--help"}, {"--network", ""},
+        {"--colour", "red"},  {"stray"},           {"--size"},
+        {"--size", "1280"},   {"--size", "0x720"}, {"--size", "99x99x99"},
+        {"--platform", "tv"}, {"--seed", "-1"},    {"--data", "--help"},
+        {"--network", ""},
     };
     for (const auto& arguments : cases) EXPECT_THROW(ParseOptions(arguments), BadOption) << arguments.back();
 }

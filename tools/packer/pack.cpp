@@ -8,7 +8,6 @@
 #include "engine/assets/yaml.h"
 #include "engine/core/files.h"
 #include "engine/scene/stage.h"
-#include "packer/art.h"
 #include "packer/expander.h"
 
 namespace packer {
@@ -43,7 +42,6 @@ public:
     Packer(fs::path content, fs::path out) : _content(std::move(content)), _out(std::move(out)) {}
 
     std::vector<std::string> Run() {
-        Try([&] { _resources = PackArt(_content / "art", _out); });
         for (const fs::path& file : FilesIn(_content / "templates"))
             Try([&] { _templates[ToLower(PathOf(file, kShelves[0]))] = ReadYaml(file); });
         for (const Shelf& shelf : kShelves)
@@ -67,7 +65,8 @@ private:
     std::string PathOf(fs::path file, const Shelf& shelf) const {
         file.replace_extension();
         // Scenes go by their names alone, whatever folder they are kept in.
-        const fs::path name = shelf.yamlKind == "scene" ? file.filename() : file.lexically_relative(_content / shelf.folder);
+        const fs::path name =
+            shelf.yamlKind == "scene" ? file.filename() : file.lexically_relative(_content / shelf.folder);
         return std::string(shelf.prefix) + name.string();
     }
 

@@ -33,7 +33,8 @@ constexpr Function kFunctions[] = {
     {"sqrt", 1, [](const Numbers& x) { return std::sqrt(x[0]); }},
     {"min", 2, [](const Numbers& x) { return std::min(x[0], x[1]); }},
     {"max", 2, [](const Numbers& x) { return std::max(x[0], x[1]); }},
-    {"noise", 1, [](const Numbers& x) { return double(engine::Dice(std::bit_cast<std::uint64_t>(x[0])).Range(-1.f, 1.f)); }},
+    {"noise", 1,
+     [](const Numbers& x) { return double(engine::Dice(std::bit_cast<std::uint64_t>(x[0])).Range(-1.f, 1.f)); }},
 };
 
 /// Walks through one text, and works out each `$` in it.

@@ -92,7 +92,8 @@ Data Run(Player& player, std::string_view name, std::string_view arguments) {
     if (player.HasQuit()) Refuse("the game has quit");
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
-        if (command.arguments.empty() != arguments.empty()) Refuse(fmt::format("usage: {} {}", name, command.arguments));
+        if (command.arguments.empty() != arguments.empty())
+            Refuse(fmt::format("usage: {} {}", name, command.arguments));
         command.run(player, arguments);
         return Data::Map({{"ok", true}});
     }

@@ -22,7 +22,7 @@ public:
 
     void DoSomething() {
         constexpr std::pair<int, void (Toddler::*)()> kPercentages[] = {
-            {45, &Toddler::Tap}, {24, &Toddler::Drag}, {8, &Toddler::UseTwoFingers}, {4, &Toddler::Back},
+            {45, &Toddler::Tap}, {24, &Toddler::Drag}, {8, &Toddler::UseTwoFingers},  {4, &Toddler::Back},
             {4, &Toddler::Tilt}, {13, &Toddler::Wait}, {2, &Toddler::LeaveAndReturn},
         };
         int draw = _dice.Range(0, 100);

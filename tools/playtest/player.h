@@ -10,7 +10,7 @@
 namespace engine {
 class SceneObject;
 class Window;
-}
+} // namespace engine
 
 namespace playtest {
 

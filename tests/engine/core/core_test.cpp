@@ -64,7 +64,7 @@ TEST_F(Core, WholeNumbersAreDrawnFromTheFirstBoundTowardsTheSecond) {
 }
 
 TEST_F(Core, EulerAnglesComeBackAsTheyWentIn) {
-    for (const Vec3 angles : {Vec3(0, 0, 250), Vec3(0, 180, 30), Vec3(20, 300, 100)})
+    for (const Vec3& angles : {Vec3(0, 0, 250), Vec3(0, 180, 30), Vec3(20, 300, 100)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f);
     EXPECT_NEAR(ToEuler(BlendRotation(RotationZ(350), RotationZ(30), 0.5f)).z, 10, 0.01f);
 }

@@ -5,7 +5,8 @@ namespace {
 using Transform = EngineTest;
 
 TEST_F(Transform, WorldValuesCanBeSetUnderAMirroredFlatParent) {
-    LoadScene("parent: {position: [1, 2], angle: 90, scale: [-2, 2, 0], children: {child: {position: [1, 0], angle: 30}}}");
+    LoadScene(
+        "parent: {position: [1, 2], angle: 90, scale: [-2, 2, 0], children: {child: {position: [1, 0], angle: 30}}}");
     const auto child = Get("child");
     EXPECT_NEAR_POINT(child->Position(), Vec2(1, 0), 1e-4f);
     EXPECT_NEAR(child->Angle(), 60, 0.01f);
