@@ -30,7 +30,7 @@ nothing: {scale: [0, 0, 0]}
     const Affine before = thing->Placement();
     for (const Ref<SceneObject>& parent : {Get("turned"), Ref<SceneObject>()}) {
         thing->SetParent(parent);
-        for (const Vec2 point : {Vec2(0), Vec2(1, 2)})
+        for (const Vec2& point : {Vec2(0), Vec2(1, 2)})
             EXPECT_NEAR_POINT(thing->Placement() * point, before * point, 1e-4f);
     }
     thing->SetParent(Get("nothing"));
