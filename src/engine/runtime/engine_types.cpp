@@ -5,6 +5,7 @@
 #include "engine/scene/types.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -18,6 +19,9 @@ void Runtime::Prepare() {
 
     // User interface
     Types::Register<EventSystem, UiRect, UiGroup>();
+
+    // Text
+    Types::Register<Font, Text, InputField>();
 
     // Physics
 

@@ -1,5 +1,7 @@
 #include "engine/text/font.h"
 
+#include <array>
+
 #include "engine/core/lasting.h"
 #include "engine/scene/fields.h"
 #include "engine/text/typeface.h"

@@ -1,6 +1,7 @@
 #include "engine/text/run_atlas.h"
 
 #include <tuple>
+#include <utility>
 
 #include "engine/core/lasting.h"
 #include "engine/text/text_runs.h"

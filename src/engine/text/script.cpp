@@ -12,21 +12,11 @@ struct Block {
 
 /// The first that holds a character decides.
 constexpr Block kBlocks[] = {
-    {U' ', U' ', Script::Space},
-    {U'0', U'9', Script::Digit},
-    {U'A', U'Z', Script::Alphabetic},
-    {U'a', U'z', Script::Alphabetic},
-    {0x0000, 0x00BF, Script::Common},
-    {0x0660, 0x0669, Script::Digit},
-    {0x06F0, 0x06F9, Script::Digit},
-    {0x0600, 0x077F, Script::Arabic},
-    {0x0900, 0x097F, Script::Devanagari},
-    {0x2000, 0x2BFF, Script::Common},
-    {0x2E80, 0x9FFF, Script::Ideographic},
-    {0xF900, 0xFAFF, Script::Ideographic},
-    {0xFB50, 0xFDFF, Script::Arabic},
-    {0xFE70, 0xFEFC, Script::Arabic},
-    {0xFF00, 0xFFEF, Script::Ideographic},
+    {U' ', U' ', Script::Space},      {U'0', U'9', Script::Digit},           {U'A', U'Z', Script::Alphabetic},
+    {U'a', U'z', Script::Alphabetic}, {0x0000, 0x00BF, Script::Common},      {0x0660, 0x0669, Script::Digit},
+    {0x06F0, 0x06F9, Script::Digit},  {0x0600, 0x077F, Script::Arabic},      {0x0900, 0x097F, Script::Devanagari},
+    {0x2000, 0x2BFF, Script::Common}, {0x2E80, 0x9FFF, Script::Ideographic}, {0xF900, 0xFAFF, Script::Ideographic},
+    {0xFB50, 0xFDFF, Script::Arabic}, {0xFE70, 0xFEFC, Script::Arabic},      {0xFF00, 0xFFEF, Script::Ideographic},
 };
 
 constexpr std::u32string_view kNeverFirst = U"!),.:;?]…、。〉》」』】ーっゃゅょッャュョ！），．：；？";

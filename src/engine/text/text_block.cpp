@@ -1,6 +1,7 @@
 #include "engine/text/text_block.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/text/run_atlas.h"
@@ -56,13 +57,15 @@ struct TextBlock::State {
 
     /// Answers whether the stamps can go on the screen pixel for pixel.
     bool ChooseRaster(float pixels) {
-        const bool changing = drawnFrame + 1 == Clock::Frame() && drawnPixels > 0 && !Approximately(pixels, drawnPixels);
+        const bool changing =
+            drawnFrame + 1 == Clock::Frame() && drawnPixels > 0 && !Approximately(pixels, drawnPixels);
         drawnFrame = Clock::Frame();
         drawnPixels = pixels;
 
         const float capped = std::min(pixels, float(kLargestPixelSize));
         const int size = changing ? NextCoarseSize(capped) : int(capped + 0.01f);
-        const int outline = int(std::clamp(std::round(style.outline / layout.fontSize * float(size)), 1.0f, float(size)));
+        const int outline =
+            int(std::clamp(std::round(style.outline / layout.fontSize * float(size)), 1.0f, float(size)));
         const Raster wanted{size, style.outline > 0 ? outline : 0};
         if (std::exchange(raster, wanted) != wanted) ForgetStamps();
         return !changing && pixels <= kLargestPixelSize;

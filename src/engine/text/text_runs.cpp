@@ -1,5 +1,7 @@
 #include "engine/text/text_runs.h"
 
+#include <utility>
+
 #include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
 

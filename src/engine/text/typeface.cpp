@@ -1,5 +1,7 @@
 #include "engine/text/typeface.h"
 
+#include <utility>
+
 #include <SDL_ttf.h>
 
 #include "engine/core/lasting.h"

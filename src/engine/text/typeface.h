@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/text/script.h"
