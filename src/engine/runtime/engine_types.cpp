@@ -1,6 +1,8 @@
 #include "engine/assets/scene_plan.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/types.h"
 #include "engine/sound/sound_listener.h"
@@ -16,6 +18,7 @@ void Runtime::Prepare() {
 
     // Drawing
     Types::Register<Camera>();
+    Types::Register<ParticleSystem, LineRenderer>();
 
     // User interface
     Types::Register<EventSystem, UiRect, UiGroup>();

@@ -6,6 +6,7 @@
 #include "engine/core/lasting.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/stage.h"
 #include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
@@ -39,7 +40,10 @@ void RunUpdates() {
 }
 
 /// Tweens, then animators, then skeletons, then particles.
-void Animate() { Tweens::Step(); }
+void Animate() {
+    Tweens::Step();
+    ParticleSystem::StepAll();
+}
 
 } // namespace
 
