@@ -118,7 +118,8 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::StepAll() {
-    if (Clock::Delta() > 0) Lasting<Systems>().live.ForEach([](ParticleSystem& system) { system.Step(Clock::Delta()); });
+    if (Clock::Delta() > 0)
+        Lasting<Systems>().live.ForEach([](ParticleSystem& system) { system.Step(Clock::Delta()); });
 }
 
 void ParticleSystem::Step(float seconds) {
@@ -200,7 +201,9 @@ void ParticleSystem::Draw(Painter& painter) {
 }
 
 Affine ParticleSystem::PlacementOf(const Particle& particle, const Affine& home) const {
-    const auto wave = [&](float perSecond) { return std::sin((particle.phase + perSecond * particle.age) * kFullTurn); };
+    const auto wave = [&](float perSecond) {
+        return std::sin((particle.phase + perSecond * particle.age) * kFullTurn);
+    };
     const Flight flight(drag, particle.age);
     const Vec2 pull = home.Inverse().Direction({0, -gravity * glm::length(home.y)});
 
