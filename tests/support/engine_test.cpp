@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/yaml.h"
+#include "engine/net/network.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/references.h"
 #include "engine/scene/stage.h"
@@ -14,6 +15,7 @@ EngineTest::EngineTest() : _scratch(std::filesystem::temp_directory_path() / "ha
     Log::Written() += {this, &EngineTest::Hear};
     Folders::Use({.data = _scratch, .cache = _scratch + "/cache", .streaming = _scratch + "/streaming"});
     SettingsStore::Open(_scratch + "/settings.json");
+    Network::Current().loopbackOnly = true;
     Runtime::Prepare();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/particle_system.h"
+#include "engine/net/web_request.h"
 #include "engine/scene/stage.h"
 #include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
@@ -63,6 +64,7 @@ void Runtime::Start(std::string_view zeroScene) {
 void Runtime::Step(double realSeconds, const Action& draw) {
     Clock::Advance(realSeconds);
     SoundOutput::Advance(realSeconds);
+    WebRequest::AdvanceAll();
     Stage::AdvanceOperations();
     ComponentSteps::StartNewcomers();
     DeliverInput();
@@ -101,6 +103,7 @@ void Runtime::Quit() {
     Stage::Clear();
     SettingsStore::Save();
     SoundOutput::Close();
+    WebRequest::AbortAll();
     Routines::Clear();
     Tweens::Clear();
     Asset::DestroyAll();

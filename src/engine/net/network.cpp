@@ -1,0 +1,9 @@
+#include "engine/net/network.h"
+
+#include "engine/core/lasting.h"
+
+namespace engine {
+
+Network& Network::Current() { return Lasting<Network>(); }
+
+} // namespace engine
