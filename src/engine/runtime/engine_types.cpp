@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_links.h"
 #include "engine/assets/scene_plan.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
@@ -29,6 +31,8 @@ void Runtime::Prepare() {
     // Physics
 
     // Animation
+    Types::Register<Rig, RigAddition, Skeleton, SkeletonBand, BoneFollower, BoneHandle, EyeConstraint>();
+    Types::Register<AnimatorController, Animator>();
 
     // Sound
     SoundClip::RegisterKind();

@@ -1,5 +1,7 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/core/clock.h"
@@ -43,6 +45,8 @@ void RunUpdates() {
 /// Tweens, then animators, then skeletons, then particles.
 void Animate() {
     Tweens::Step();
+    Animator::AdvanceAll();
+    Skeleton::AdvanceAll();
     ParticleSystem::StepAll();
 }
 

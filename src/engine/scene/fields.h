@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/data.h"
@@ -83,6 +84,7 @@ void CopyValue(T& to, const T& from, const Counterparts& copies) {
 struct Field {
     std::string_view name;
     void* value;
+    const std::type_info* type;
     void (*read)(void* value, const Data&, const Scope&);
     Data (*write)(const void* value);
     void (*copy)(void* to, const void* from, const Counterparts&);
@@ -111,6 +113,7 @@ public:
         _list.push_back({
             name,
             &value,
+            &typeid(T),
             [](void* to, const Data& data, const Scope& scope) { Codec<T>::Read(*static_cast<T*>(to), data, scope); },
             [](const void* from) { return WriteValue(*static_cast<const T*>(from)); },
             [](void* to, const void* from, const Counterparts& copies) {
