@@ -118,7 +118,8 @@ void Animator::WriteFields(float progress) const {
         const AnimatorController::KeyedField& keyed = _controller->KeyedFields()[index];
         const glm::vec4 numbers = curve.At(progress);
         if (!_fields[index].component) continue;
-        std::byte* first = static_cast<std::byte*>(_fields[index].field.value) + std::size_t(keyed.first) * sizeof(float);
+        std::byte* first =
+            static_cast<std::byte*>(_fields[index].field.value) + std::size_t(keyed.first) * sizeof(float);
         std::memcpy(first, &numbers, std::size_t(keyed.width) * sizeof(float));
     }
     for (const auto& [index, steps] : CurrentState().steps) {
@@ -155,7 +156,8 @@ void Animator::WhenLoaded() {
     for (const State& state : _controller->States()) {
         if (!state.skeletonClip.IsNull()) BindSkeleton(state.skeletonClip);
         calls.emplace_back();
-        for (const AnimatorController::Cue& cue : state.events) calls.back().push_back(ReadValue<BoundCalls>(cue.calls, {Self()}));
+        for (const AnimatorController::Cue& cue : state.events)
+            calls.back().push_back(ReadValue<BoundCalls>(cue.calls, {Self()}));
     }
     _calls = std::move(calls);
 }

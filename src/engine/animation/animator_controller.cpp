@@ -96,7 +96,8 @@ void AnimatorController::ReadState(State& state, const Data& data) {
     data.ExpectKeys({"length", "blend", "loop", "skeleton", "keys", "events", "go"});
     state.skeletonClip = Optional(data, "skeleton");
     const bool isTimed = data.Find("keys") || data.Find("events");
-    if (isTimed && !state.skeletonClip.IsNull() && !data.Find("length")) data.Fail("keys and events need a length here");
+    if (isTimed && !state.skeletonClip.IsNull() && !data.Find("length"))
+        data.Fail("keys and events need a length here");
     state.length = ReadLength(data, state.skeletonClip.IsNull() ? kUsualLength : 0);
     state.blend = ReadBlend(data, 0);
     state.loop = data.Find("loop") && data["loop"].AsBool();
@@ -105,7 +106,8 @@ void AnimatorController::ReadState(State& state, const Data& data) {
         for (const Data::Entry& channel : channels.Entries()) ReadKeys(state, target, channel);
     }
     if (const Data* events = data.Find("events"))
-        for (const Moment& moment : ReadMoments(*events, state.length)) state.events.push_back({moment.at, *moment.value});
+        for (const Moment& moment : ReadMoments(*events, state.length))
+            state.events.push_back({moment.at, *moment.value});
     for (const Transition& way : ReadTransitions(Optional(data, "go"))) state.transitions.push_back(way);
 }
 
@@ -114,7 +116,8 @@ void AnimatorController::ReadKeys(State& state, std::size_t target, const Data::
         state.motions.push_back({target, moved, Curve(channel.value, state.length, 1, Motion().*moved)});
     } else if (channel.key == "active") {
         ActiveKeys keys{target, {}};
-        for (const Moment& moment : ReadMoments(channel.value, state.length)) keys.steps.push_back({moment.at, moment.value->AsBool()});
+        for (const Moment& moment : ReadMoments(channel.value, state.length))
+            keys.steps.push_back({moment.at, moment.value->AsBool()});
         state.actives.push_back(std::move(keys));
     } else {
         ReadFieldKeys(state, target, channel);
@@ -153,7 +156,8 @@ AnimatorController::Transition AnimatorController::ReadCondition(const Data& con
     const std::vector<std::string_view> words = Words(condition.AsText());
     if (words.size() == 1 && words[0] == "end") return {};
     if (words.size() == 1) return {Test::Equal, ParameterIndex(words[0], /*isFloat=*/false, condition), 1};
-    if (words.size() == 2 && words[0] == "not") return {Test::Equal, ParameterIndex(words[1], /*isFloat=*/false, condition), 0};
+    if (words.size() == 2 && words[0] == "not")
+        return {Test::Equal, ParameterIndex(words[1], /*isFloat=*/false, condition), 0};
     if (const auto value = words.size() == 3 ? ParseNumber<float>(words[2]) : std::nullopt)
         for (const auto& [sign, test] : {std::pair{">", Test::Above}, {"<", Test::Below}, {"=", Test::Equal}})
             if (words[1] == sign) return {test, ParameterIndex(words[0], /*isFloat=*/true, condition), *value};

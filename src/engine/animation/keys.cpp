@@ -37,7 +37,8 @@ Stamp ReadStamp(const Data::Entry& entry, float length) {
 template <class Key>
 void PutInOrder(std::vector<Key>& keys, const Data& data) {
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.at < b.at; });
-    if (std::adjacent_find(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.at == b.at; }) != keys.end())
+    if (std::adjacent_find(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.at == b.at; }) !=
+        keys.end())
         data.Fail("two keys have the same time");
 }
 
@@ -59,7 +60,8 @@ std::vector<Moment> ReadMoments(const Data& data, float length) {
     if (!data.IsMap() && !data.IsList()) return {{0, &data}};
     std::vector<Moment> moments;
     if (data.IsList()) {
-        for (const Data& item : data.Items()) moments.push_back({float(moments.size()) / float(data.Items().size()), &item});
+        for (const Data& item : data.Items())
+            moments.push_back({float(moments.size()) / float(data.Items().size()), &item});
         return moments;
     }
     for (const Data::Entry& entry : data.Entries()) {
@@ -120,7 +122,8 @@ Curve::Curve(const Data& data, float length, int width, float neutral) {
 
 void Curve::ReadList(const Data& list, int width) {
     const float gaps = std::max(float(list.Items().size()) - 1, 1.0f);
-    for (const Data& item : list.Items()) _keys.push_back({float(_keys.size()) / gaps, ReadNumbers(item, width), kUsualEase});
+    for (const Data& item : list.Items())
+        _keys.push_back({float(_keys.size()) / gaps, ReadNumbers(item, width), kUsualEase});
 }
 
 void Curve::ReadMap(const Data& map, float length, int width) {
@@ -136,7 +139,8 @@ void Curve::ReadMap(const Data& map, float length, int width) {
             _keys.push_back({0, ReadNumbers(entry.value, width), usual});
         else if (entry.key != "ease") {
             const Stamp stamp = ReadStamp(entry, length);
-            for (const float at : stamp.moments) _keys.push_back({at, ReadNumbers(entry.value, width), stamp.ease.value_or(usual)});
+            for (const float at : stamp.moments)
+                _keys.push_back({at, ReadNumbers(entry.value, width), stamp.ease.value_or(usual)});
         }
     }
     PutInOrder(_keys, map);

@@ -98,7 +98,9 @@ struct Playhead {
     float length = 1;
     bool loop = false;
 
-    float Progress() const { return float(loop ? time / length - std::floor(time / length) : std::min(time / length, 1.0)); }
+    float Progress() const {
+        return float(loop ? time / length - std::floor(time / length) : std::min(time / length, 1.0));
+    }
     bool HasEnded() const { return time > length; }
     /// Whether it has gone over that share of the clip since the time `before`.
     bool Crossed(float at, double before) const;

@@ -12,7 +12,8 @@ bool IsSetting(std::string_view key) {
 // Later keys replace the earlier ones of the same channel.
 
 void Put(RigClip& clip, RigClip::MotionKeys keys) {
-    std::erase_if(clip.motions, [&](const auto& old) { return old.bone.index == keys.bone.index && old.channel == keys.channel; });
+    std::erase_if(clip.motions,
+                  [&](const auto& old) { return old.bone.index == keys.bone.index && old.channel == keys.channel; });
     clip.motions.push_back(std::move(keys));
 }
 
@@ -38,7 +39,8 @@ void BuildOn(RigClip& clip, RigClip base) {
     takeSlotKeys(clip.colors, base.colors);
     takeSlotKeys(clip.attachments, base.attachments);
     for (int pass = 0; pass < repeats; ++pass)
-        for (const RigClip::Cue& cue : base.events) clip.events.push_back({(float(pass) + cue.at) / float(repeats), cue.name});
+        for (const RigClip::Cue& cue : base.events)
+            clip.events.push_back({(float(pass) + cue.at) / float(repeats), cue.name});
 }
 
 void ReadEvents(RigClip& clip, const Data& events) {
@@ -91,7 +93,8 @@ void RigReader::ReadKeys(RigClip& clip, const Data::Entry& entry) const {
 void RigReader::ReadChannel(RigClip& clip, const Named& target, float delay, const Data::Entry& channel) const {
     const Data& keys = channel.value;
     if (const Motion::Channel moved = Motion::ChannelNamed(channel.key)) {
-        RigClip::MotionKeys motion{{Bone(target.name, keys), 1, delay}, moved, Curve(keys, clip.length, 1, Motion().*moved)};
+        RigClip::MotionKeys motion{
+            {Bone(target.name, keys), 1, delay}, moved, Curve(keys, clip.length, 1, Motion().*moved)};
         if (target.mirrored) Reflect(motion);
         Put(clip, std::move(motion));
     } else if (channel.key == "color") {

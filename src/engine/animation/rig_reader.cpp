@@ -47,7 +47,8 @@ void RigReader::Drafts::Add(const Data& map) {
 const Data& RigReader::Drafts::Begin(const Data& name) {
     const auto found = written.find(name.AsText());
     if (found == written.end()) name.Fail(fmt::format("there is no {} \"{}\"", kind, name.AsText()));
-    if (!begun.insert(name.AsText()).second) name.Fail(fmt::format("the {} \"{}\" builds on itself", kind, name.AsText()));
+    if (!begun.insert(name.AsText()).second)
+        name.Fail(fmt::format("the {} \"{}\" builds on itself", kind, name.AsText()));
     return *found->second;
 }
 
@@ -104,7 +105,8 @@ void RigReader::ReadSlot(const Named& slot, const Data& data) {
 }
 
 void RigReader::ReadLeader(const Named& slot, const Data& data) {
-    if (const Data* leader = data.Find("follows")) _rig._slots[Slot(slot.name, data)].leader = Slot(OnSide(*leader, slot), *leader);
+    if (const Data* leader = data.Find("follows"))
+        _rig._slots[Slot(slot.name, data)].leader = Slot(OnSide(*leader, slot), *leader);
 }
 
 const Skin& RigReader::ReadSkin(const Data& name) {
@@ -140,7 +142,8 @@ void RigReader::TakeArt(Skin& skin, const Data& folder) {
 
 void RigReader::Dress(Skin::Slot& slot, const Data& data) {
     data.ExpectKeys({"sprites", "show", "color"});
-    for (const auto& [name, sprite] : Optional(data, "sprites").Entries()) slot.sprites[Enlist(name)] = ReadValue<Ref<Sprite>>(sprite);
+    for (const auto& [name, sprite] : Optional(data, "sprites").Entries())
+        slot.sprites[Enlist(name)] = ReadValue<Ref<Sprite>>(sprite);
     if (const Data* color = data.Find("color")) slot.color = ReadValue<Color>(*color);
     if (const Data* shown = data.Find("show")) {
         slot.shown = shown->IsNull() ? Attachment::None : Enlist(shown->AsText());

@@ -100,7 +100,8 @@ void Skeleton::AdvanceTrack(std::size_t track, double seconds) {
 void Skeleton::TellLinks(void (SkeletonLink::*step)()) {
     // By index: a link may add another.
     for (std::size_t i = 0; i < _links.size(); ++i)
-        if (SkeletonLink* link = _links[i].Get(); link && link->IsEnabled()) Guard(link->Type().name, [&] { (link->*step)(); });
+        if (SkeletonLink* link = _links[i].Get(); link && link->IsEnabled())
+            Guard(link->Type().name, [&] { (link->*step)(); });
 }
 
 void Skeleton::BeginBlend(const RigClip& clip) {
@@ -125,7 +126,8 @@ void Skeleton::Pose() {
 
 void Skeleton::Sample(const TrackEntry& entry) {
     const float progress = entry._playhead.Progress();
-    for (const auto& [bone, channel, curve] : entry._clip.motions) _bones[bone.index].motion.*channel = curve.At(bone.Phase(progress)).x;
+    for (const auto& [bone, channel, curve] : entry._clip.motions)
+        _bones[bone.index].motion.*channel = curve.At(bone.Phase(progress)).x;
     for (const auto& [slot, curve] : entry._clip.colors) {
         const glm::vec4 keyed = curve.At(slot.Phase(progress));
         _slots[slot.index].color = {keyed.r, keyed.g, keyed.b, keyed.a};
@@ -223,7 +225,8 @@ void SkeletonBand::Describe(Fields& fields) {
 
 void SkeletonBand::WhenLoaded() {
     _skeleton = GetComponent<Skeleton>();
-    if (!_skeleton || _skeleton->_slots.empty()) throw std::invalid_argument("it must come after a Skeleton on its object");
+    if (!_skeleton || _skeleton->_slots.empty())
+        throw std::invalid_argument("it must come after a Skeleton on its object");
     _firstSlot = _skeleton->GetRig()->SlotIndex(_from);
     _skeleton->_slots[_firstSlot].beginsBand = true;
 }

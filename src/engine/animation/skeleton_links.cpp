@@ -24,7 +24,8 @@ void BoneFollower::Describe(Fields& fields) { fields("bone", _boneName); }
 
 void BoneFollower::WhenLoaded() {
     SkeletonLink::WhenLoaded();
-    if (Self()->Parent() != _skeleton->Self()) throw std::invalid_argument("it must be on a child of the Skeleton's object");
+    if (Self()->Parent() != _skeleton->Self())
+        throw std::invalid_argument("it must be on a child of the Skeleton's object");
     _bone = _skeleton->GetRig()->BoneIndex(_boneName);
     Follow();
 }
@@ -59,7 +60,8 @@ void EyeConstraint::Describe(Fields& fields) {
 void EyeConstraint::WhenLoaded() {
     SkeletonLink::WhenLoaded();
     // A copy brings the rest points along, since its eyes may be looking somewhere.
-    for (std::size_t i = _restPoints.size(); i < eyes.size(); ++i) _restPoints.push_back(Self()->ToLocal(eyes[i]->Position()));
+    for (std::size_t i = _restPoints.size(); i < eyes.size(); ++i)
+        _restPoints.push_back(Self()->ToLocal(eyes[i]->Position()));
     for (const Vec3& point : _restPoints) _centerPoint += point / float(_restPoints.size());
 }
 

@@ -50,9 +50,9 @@ TEST_F(SkeletonTest, KeysGiveThePose) {
       slower: {base: listed, length: 2.8, armR: {turn: 7}},
       repeated: {base: [listed, timed], length: 4}})");
     const std::tuple<const char*, float, float, float> cases[] = {
-        {"held", 0.5f, 30, -30}, {"listed", 0.5f, 20, -20}, {"timed", 0.1f, 10, 0},    {"timed", 0.7f, 20, 0},
-        {"timed", 9, 10, 0},     {"waved", 0.5f, 15, -5},   {"flipped", 0.7f, 0, -20}, {"slower", 1.4f, 40, 7},
-        {"repeated", 2.5f, 13.6f, -20}};
+        {"held", 0.5f, 30, -30},   {"listed", 0.5f, 20, -20}, {"timed", 0.1f, 10, 0},
+        {"timed", 0.7f, 20, 0},    {"timed", 9, 10, 0},       {"waved", 0.5f, 15, -5},
+        {"flipped", 0.7f, 0, -20}, {"slower", 1.4f, 40, 7},   {"repeated", 2.5f, 13.6f, -20}};
     doll->timeScale = 0;
     for (const auto& [clip, time, left, right] : cases) {
         doll->Play(clip)->SetTime(time);
@@ -136,7 +136,8 @@ TEST_F(SkeletonTest, SkinsAttachmentsAndBandsDecideWhatIsDrawn) {
     EXPECT_EQ(Drawn(band).tints.at("doll/head-smile"), (Color{0, 1, 0, 1}));
 
     const Sketch copy = Drawn(Instantiate(doll));
-    EXPECT_THAT(copy.sprites, ElementsAre("doll/arm", "-robot/armR", "doll/sleeve-coat", "-doll/sleeve-coat", "doll/body-coat"));
+    EXPECT_THAT(copy.sprites,
+                ElementsAre("doll/arm", "-robot/armR", "doll/sleeve-coat", "-doll/sleeve-coat", "doll/body-coat"));
     EXPECT_EQ(copy.tints.at("doll/body-coat"), (Color{1, 0, 0, 1}));
 }
 
