@@ -52,7 +52,7 @@ AnimatorController::StepKeys::Step ReadStep(const AnimatorController::KeyedField
 
 /// The place of the item of that name, which is added if it is new.
 template <class Item>
-std::size_t Enlist(std::vector<Item>& items, Item item) {
+std::size_t FindOrAdd(std::vector<Item>& items, Item item) {
     if (const auto index = IndexOf(items, item.name)) return *index;
     items.push_back(std::move(item));
     return items.size() - 1;
@@ -102,7 +102,7 @@ void AnimatorController::ReadState(State& state, const Data& data) {
     state.blend = ReadBlend(data, 0);
     state.loop = data.Find("loop") && data["loop"].AsBool();
     for (const auto& [name, channels] : Optional(data, "keys").Entries()) {
-        const std::size_t target = Enlist(_targets, {name, channels.source});
+        const std::size_t target = FindOrAdd(_targets, {name, channels.source});
         for (const Data::Entry& channel : channels.Entries()) ReadKeys(state, target, channel);
     }
     if (const Data* events = data.Find("events"))
@@ -130,7 +130,7 @@ void AnimatorController::ReadFieldKeys(State& state, std::size_t target, const D
     keyed.target = target;
     keyed.source = channel.value.source;
     Locate(keyed, channel);
-    const std::size_t field = Enlist(_fields, keyed);
+    const std::size_t field = FindOrAdd(_fields, keyed);
     if (keyed.width > 0) return state.glides.push_back({field, Curve(channel.value, state.length, keyed.width)});
 
     StepKeys keys{field, {}};
