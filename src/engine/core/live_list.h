@@ -12,6 +12,9 @@ class LiveList {
 public:
     void Add(T* member) { _members.push_back(member); }
 
+    /// Outside a walk.
+    bool IsEmpty() const { return _members.empty(); }
+
     void Remove(T* member) {
         const auto found = std::find(_members.rbegin(), _members.rend(), member);
         if (found == _members.rend()) return;

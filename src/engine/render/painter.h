@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/render/sprite.h"
@@ -21,6 +22,12 @@ public:
     virtual void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint = kWhite) = 0;
     /// A convex polygon. Without a texture it has plain colours.
     virtual void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) = 0;
+    /// `uvMin` and `uvMax` are the texture points of the lower left and the upper right corner.
+    void DrawRect(const Texture* texture, const Affine& placement, const Rect& area, Color color, Vec2 uvMin = {0, 1},
+                  Vec2 uvMax = {1, 0}) {
+        const auto corner = [&](Vec2 at) { return Vertex{placement * area.At(at), glm::mix(uvMin, uvMax, at), color}; };
+        DrawPolygon(texture, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    }
     /// Until the matching pop, nothing is painted outside this part of the world. Clips nest.
     virtual void PushClip(const Rect& world) = 0;
     virtual void PopClip() = 0;

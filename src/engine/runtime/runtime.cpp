@@ -6,6 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
+#include "engine/gui/gui_overlay.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/net/web_request.h"
@@ -19,10 +20,21 @@ namespace {
 
 struct State {
     Event<> beforeFirstScene, afterFirstScene;
+    /// The zero scene, until it has been loaded, and what it waits for.
+    std::optional<std::string> sceneToStart;
+    Ref<Tracked> startHolder;
     bool paused = false, focused = true, quitRequested = false;
 };
 
 State& TheRuntime() { return Lasting<State>(); }
+
+void LoadFirstSceneUnlessHeld() {
+    State& runtime = TheRuntime();
+    if (!runtime.sceneToStart || runtime.startHolder) return;
+    Stage::Load(*std::exchange(runtime.sceneToStart, std::nullopt));
+    Stage::AdvanceOperations();
+    runtime.afterFirstScene();
+}
 
 void DeliverInput() {
     Input::BeginFrame();
@@ -60,16 +72,18 @@ void Runtime::AddStartUpHook(StartPhase phase, Action hook) {
 void Runtime::Start(std::string_view zeroScene) {
     Stage::SetZeroScene(std::string(zeroScene));
     TheRuntime().beforeFirstScene();
-    Stage::Load(zeroScene);
-    Stage::AdvanceOperations();
-    TheRuntime().afterFirstScene();
+    TheRuntime().sceneToStart = zeroScene;
+    LoadFirstSceneUnlessHeld();
 }
+
+void Runtime::HoldFirstScene(const Ref<Tracked>& holder) { TheRuntime().startHolder = holder; }
 
 void Runtime::Step(double realSeconds, const Action& draw) {
     Clock::Advance(realSeconds);
     SoundOutput::Advance(realSeconds);
     WebRequest::AdvanceAll();
     Stage::AdvanceOperations();
+    LoadFirstSceneUnlessHeld();
     ComponentSteps::StartNewcomers();
     DeliverInput();
     RunFixedSteps();
@@ -77,6 +91,7 @@ void Runtime::Step(double realSeconds, const Action& draw) {
     Animate();
     ComponentSteps::LateUpdate();
     ComponentSteps::StartNewcomers();
+    GuiOverlay::StepAll();
     SoundOutput::Flush();
     Guard("Drawing", draw);
     Routines::ResumeAtEndOfFrame();

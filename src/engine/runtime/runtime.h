@@ -17,6 +17,8 @@ public:
     static void AddStartUpHook(StartPhase phase, Action hook);
     /// Runs the first hooks, loads the zero scene, and runs the second hooks.
     static void Start(std::string_view zeroScene);
+    /// For a hook of the first phase: frames run, but the zero scene and the second hooks wait until `holder` is gone.
+    static void HoldFirstScene(const Ref<Tracked>& holder);
 
     /// One frame. `draw` is called at the moment for drawing, if anything is to be drawn.
     static void Step(double realSeconds, const Action& draw = {});

@@ -35,11 +35,7 @@ Vec2 SnapToPixel(const Painter& painter, Vec2 point) {
 }
 
 void PaintStamp(Painter& painter, const RunStamp& stamp, const Affine& pen, Color color) {
-    if (stamp.bounds.IsEmpty()) return;
-    const auto corner = [&](Vec2 at) {
-        return Vertex{pen * stamp.bounds.At(at), glm::mix(stamp.uvMin, stamp.uvMax, at), color};
-    };
-    painter.DrawPolygon(stamp.page.Get(), std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    if (!stamp.bounds.IsEmpty()) painter.DrawRect(stamp.page.Get(), pen, stamp.bounds, color, stamp.uvMin, stamp.uvMax);
 }
 
 } // namespace

@@ -5,9 +5,7 @@ namespace engine {
 void Text::Paint(Painter& painter, const Affine& placement, const Rect& area, Color tint) {
     _shown.Set(text, style, area);
     _shown.Draw(painter, placement, tint);
-    if (!showsCaret) return;
-    const auto corner = [&](Vec2 at) { return Vertex{placement * _shown.Caret().At(at), {}, tint}; };
-    painter.DrawPolygon(nullptr, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    if (showsCaret) painter.DrawRect(nullptr, placement, _shown.Caret(), tint);
 }
 
 Vec2 Text::PreferredSize() const {
