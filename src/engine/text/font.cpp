@@ -22,11 +22,12 @@ struct Family {
 
 struct BuiltIn {
     Ref<Font> font;
-    std::array<Family, 4> families{
+    std::array<Family, 5> families{
         Family("truetype/comfortaa/Comfortaa-Regular.ttf", "truetype/comfortaa/Comfortaa-Bold.ttf"),
         Family("opentype/lemonada/Lemonada-Regular.otf", "opentype/lemonada/Lemonada-Bold.otf"),
         Family("truetype/lohit-devanagari/Lohit-Devanagari.ttf"),
         Family("truetype/wqy/wqy-microhei.ttc"),
+        Family("truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSans-Bold.ttf"), // arrows and other signs
     };
 };
 

@@ -65,7 +65,7 @@ TEST_F(TextTest, TagsNestAndWhatIsNoTagStaysText) {
 }
 
 TEST_F(TextTest, EveryLanguageHasGlyphsAndJoinedScriptsAreShaped) {
-    for (const char32_t character : std::u32string_view(U"ўїàčñçüęȘâåελληνικήγώσσαếệ语言中文日本語请耐心等待언어한국भाषाहिंदीارجوكنتظ"))
+    for (const char32_t character : std::u32string_view(U"►ўїàčñçüęȘâåελληνικήγώσσαếệ语言中文日本語请耐心等待언어한국भाषाहिंदीارجوكنتظ"))
         for (const bool bold : {false, true})
             EXPECT_TRUE(Font::Default()->FaceFor(character, bold).Has(character)) << EncodeUtf8({&character, 1});
 
@@ -81,7 +81,7 @@ TEST_F(TextTest, RightToLeftWordsAreOrderedForTheEye) {
 TEST_F(TextTest, LinesBreakWhereTheirScriptAllows) {
     const std::tuple<std::string_view, std::string_view, Lines> cases[] = {
         {"one two three", "one two", {"one two", "three"}},
-        {"one   two", "two", {"one", "two"}},
+        {"one   two", "one", {"one", "two"}},
         {"a\n\nb\r\n", "wide enough", {"a", "", "b", ""}},
         {"go <b>o</b>n 125", "go o", {"go", "on", "125"}},
         {"请耐心等待", "请耐", {"请耐", "心等", "待"}},
