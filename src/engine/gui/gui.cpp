@@ -60,7 +60,9 @@ void FeedLibrary() {
 
 TextStyle Gui::LabelStyle() { return {.fontSize = kFontSize, .outline = 1}; }
 
-TextStyle Gui::ButtonStyle() { return {.fontSize = kFontSize, .alignment = TextAlignment::MiddleCenter, .wrap = false}; }
+TextStyle Gui::ButtonStyle() {
+    return {.fontSize = kFontSize, .alignment = TextAlignment::MiddleCenter, .wrap = false};
+}
 
 Vec2 Gui::Pointer() { return Flip(Input::PointerPosition()); }
 

@@ -26,7 +26,8 @@ bool OggPages::Next(ogg_page& page) {
 
 std::string OggPages::Rest() {
     std::string file;
-    for (ogg_page page; Next(page);) file.append(Bytes(page.header, page.header_len)).append(Bytes(page.body, page.body_len));
+    for (ogg_page page; Next(page);)
+        file.append(Bytes(page.header, page.header_len)).append(Bytes(page.body, page.body_len));
     return file;
 }
 

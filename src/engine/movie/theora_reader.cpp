@@ -50,7 +50,9 @@ Pixel ToPixel(int luma, int blue, int red) {
     return {byte(y + 409 * v), byte(y - 100 * u - 208 * v), byte(y + 516 * u), 255};
 }
 
-const unsigned char* RowOf(const th_img_plane& plane, int row) { return plane.data + std::ptrdiff_t(row) * plane.stride; }
+const unsigned char* RowOf(const th_img_plane& plane, int row) {
+    return plane.data + std::ptrdiff_t(row) * plane.stride;
+}
 
 } // namespace
 
@@ -78,7 +80,8 @@ TheoraReader::TheoraReader(std::string fileBytes) : _state(std::make_unique<Stat
     State& state = *_state;
     for (int header = 0; header < kHeaders; ++header) {
         ogg_packet packet;
-        Require(state.packets.Next(packet) && th_decode_headerin(&state.info, &state.comment, &state.setup, &packet) > 0,
+        Require(state.packets.Next(packet) &&
+                    th_decode_headerin(&state.info, &state.comment, &state.setup, &packet) > 0,
                 "its headers are damaged");
     }
     Require(std::max(state.info.frame_width, state.info.frame_height) <= kLongestSide, "its picture is too large");

@@ -42,8 +42,8 @@ TEST_F(TextTest, BrokenUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("aя語😀"), U"aя語😀");
     EXPECT_EQ(EncodeUtf8(U"aя語😀"), "aя語😀");
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"\x80z", U"\uFFFDz"},       {"\xD1z", U"\uFFFDz"},           {"z\xE8\xAA", U"z\uFFFD\uFFFD"},
-        {"\xC0\x80", U"\uFFFD"},     {"\xED\xA0\x80", U"\uFFFD"},     {"\xF4\x90\x80\x80", U"\uFFFD"},
+        {"\x80z", U"\uFFFDz"},           {"\xD1z", U"\uFFFDz"},       {"z\xE8\xAA", U"z\uFFFD\uFFFD"},
+        {"\xC0\x80", U"\uFFFD"},         {"\xED\xA0\x80", U"\uFFFD"}, {"\xF4\x90\x80\x80", U"\uFFFD"},
         {"\xFF\xFFz", U"\uFFFD\uFFFDz"},
     };
     for (const auto& [bytes, characters] : cases) {
@@ -59,13 +59,15 @@ TEST_F(TextTest, TagsNestAndWhatIsNoTagStaysText) {
     ASSERT_EQ(letters.size(), expected.size());
     for (std::size_t i = 0; i < letters.size(); ++i) EXPECT_EQ(letters[i].emphasis, expected[i]) << i;
 
-    for (const std::string_view text : {"1 < 2 > 0", "List<int>", "</b></color>", "<color=#12345>", "<color=#GG0000>", "<b"})
+    for (const std::string_view text :
+         {"1 < 2 > 0", "List<int>", "</b></color>", "<color=#12345>", "<color=#GG0000>", "<b"})
         EXPECT_EQ(ReadLetters(text, /*tags=*/true).size(), text.size()) << text;
     EXPECT_EQ(LinesOf("<b>x</b>", {.richText = false}, kArea.Size()), Lines{"<b>x</b>"});
 }
 
 TEST_F(TextTest, EveryLanguageHasGlyphsAndJoinedScriptsAreShaped) {
-    for (const char32_t character : std::u32string_view(U"►ўїàčñçüęȘâåελληνικήγώσσαếệ语言中文日本語请耐心等待언어한국भाषाहिंदीارجوكنتظ"))
+    for (const char32_t character :
+         std::u32string_view(U"►ўїàčñçüęȘâåελληνικήγώσσαếệ语言中文日本語请耐心等待언어한국भाषाहिंदीارجوكنتظ"))
         for (const bool bold : {false, true})
             EXPECT_TRUE(Font::Default()->FaceFor(character, bold).Has(character)) << EncodeUtf8({&character, 1});
 
@@ -80,12 +82,9 @@ TEST_F(TextTest, RightToLeftWordsAreOrderedForTheEye) {
 
 TEST_F(TextTest, LinesBreakWhereTheirScriptAllows) {
     const std::tuple<std::string_view, std::string_view, Lines> cases[] = {
-        {"one two three", "one two", {"one two", "three"}},
-        {"one   two", "one", {"one", "two"}},
-        {"a\n\nb\r\n", "wide enough", {"a", "", "b", ""}},
-        {"go <b>o</b>n 125", "go o", {"go", "on", "125"}},
-        {"请耐心等待", "请耐", {"请耐", "心等", "待"}},
-        {"请耐心。等", "请耐心", {"请耐", "心。等"}},
+        {"one two three", "one two", {"one two", "three"}}, {"one   two", "one", {"one", "two"}},
+        {"a\n\nb\r\n", "wide enough", {"a", "", "b", ""}},  {"go <b>o</b>n 125", "go o", {"go", "on", "125"}},
+        {"请耐心等待", "请耐", {"请耐", "心等", "待"}},     {"请耐心。等", "请耐心", {"请耐", "心。等"}},
         {"oooooooo", "oooi", {"ooo", "ooo", "oo"}},
     };
     for (const auto& [text, asWideAs, lines] : cases) EXPECT_EQ(LinesOf(text, {}, {WidthOf(asWideAs), 0}), lines);
@@ -158,7 +157,8 @@ TEST_F(TextTest, AFullAtlasIsEmptiedAndTextsComeBack) {
     ShapeRecorder before, after;
     still.Draw(before, {}, kWhite);
     const Ref<Texture> firstPage = const_cast<Texture*>(before.shapes.at(0).texture);
-    for (int size = 250; firstPage && size > 100; --size, Frames()) Drawn("WWWWWW", {.fontSize = float(size), .wrap = false});
+    for (int size = 250; firstPage && size > 100; --size, Frames())
+        Drawn("WWWWWW", {.fontSize = float(size), .wrap = false});
     ASSERT_FALSE(firstPage);
 
     still.Draw(after, {}, kWhite);
