@@ -7,6 +7,8 @@ namespace engine {
 
 LiveList<Drawable>& Drawable::All() { return Lasting<LiveList<Drawable>>(); }
 
-void Drawable::Describe(Fields& fields) { fields("sortingLayer", sortingLayer)("order", order); }
+LiveList<SortingGroup>& SortingGroup::All() { return Lasting<LiveList<SortingGroup>>(); }
+
+void Sorted::Describe(Fields& fields) { fields("sortingLayer", sortingLayer)("order", order); }
 
 } // namespace engine

@@ -12,15 +12,38 @@ public:
         float left = 0, bottom = 0, right = 0, top = 0;
     };
 
+    /// The share of the picture that a tint leaves as it is. The picture itself includes it.
+    struct Gloss {
+        Ref<Texture> texture;
+        Rect bounds;
+        Vec2 uvMin, uvMax;
+    };
+
+    /// A new sprite of a whole texture. The pivot is a fraction of its size, from the lower left.
+    static Ref<Sprite> Of(const Ref<Texture>& texture, Vec2 pivot = Vec2(0.5f), float pixelsPerUnit = 100);
+
     Ref<Texture> texture;
     /// What it covers, with the pivot at the origin.
     Rect bounds;
     /// The texture points of the lower left and of the upper right corner of `bounds`.
     Vec2 uvMin{0, 1}, uvMax{1, 0};
     Border border;
+    /// A convex polygon around all that shows, in fractions of `bounds`; when empty, `bounds` itself.
+    std::vector<Vec2> outline;
+    /// Whether it hides all that lies behind `bounds`.
+    bool opaque = false;
+    Gloss gloss;
 
     /// The texture point at a fraction of `bounds`.
     Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+    /// As a fraction of `bounds`.
+    Vec2 Pivot() const { return -bounds.min / bounds.Size(); }
+    float PixelsPerUnit() const;
+    /// Its own stretch of the texture, which it may share with other sprites.
+    Bitmap CopyPixels() const;
 };
+
+/// Teaches `Resources` the kinds "sprite" and "texture".
+void RegisterPictureKinds();
 
 } // namespace engine

@@ -1,41 +1,57 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset.h"
-#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
-
-/// Four bytes a pixel, not premultiplied.
-struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Pixel&) const = default;
-};
-
-/// Pixels in memory, row by row from the top.
-struct Bitmap {
-    int width = 0, height = 0;
-    std::vector<Pixel> pixels;
-
-    Bitmap() = default;
-    Bitmap(int columns, int rows, Pixel fill = {})
-        : width(columns), height(rows), pixels(std::size_t(columns) * std::size_t(rows), fill) {}
-    Pixel& At(int column, int row) { return pixels[std::size_t(row) * std::size_t(width) + std::size_t(column)]; }
-    const Pixel& At(int column, int row) const { return const_cast<Bitmap*>(this)->At(column, row); }
-};
 
 /// A picture that can be drawn. Texture points run from (0, 0) at its top left to (1, 1).
 class Texture : public Asset {
 public:
-    explicit Texture(Bitmap bitmap = {}) : _bitmap(std::move(bitmap)) {}
+    /// A texture of the content is drawn small from copies that are halved up to this many times.
+    static constexpr int kHalvings = 4;
 
-    int Width() const { return _bitmap.width; }
-    int Height() const { return _bitmap.height; }
-    const Bitmap& Pixels() const { return _bitmap; }
-    /// The change shows when the texture is next drawn.
-    Bitmap& EditPixels() { return _bitmap; }
+    explicit Texture(Bitmap bitmap = {});
+    /// A picture file of a known size, which is not read until it is needed.
+    Texture(std::string file, int width, int height);
+    ~Texture() override;
+
+    int Width() const;
+    int Height() const;
+    /// Throws when its file cannot be read.
+    const Bitmap& Pixels() const;
+    /// The change shows when the texture is next drawn. Ask again for each change.
+    Bitmap& EditPixels();
+
+    void Prefetch() override;
+    bool IsReady() override;
+    /// Off unless a window shows every frame: then nothing is decoded ahead, and every texture counts as ready.
+    static inline bool decodesAhead = false;
+
+    // For the graphics device.
+
+    /// Begins the work of `TakeLevels` on another thread.
+    void StartDecoding() const;
+    /// The pixels, premultiplied, followed by their halved copies. Throws when its file cannot be read.
+    std::vector<Bitmap> TakeLevels() const;
+    /// Whether `TakeLevels` has been called since it was last edited or released.
+    bool IsOnDevice() const { return _onDevice; }
+    /// It is in the frame being drawn, and so is spared from the next release.
+    void NoteDrawn() const { _dispensable = false; }
+    /// Condemns every texture of the content that has not been prefetched since the last time.
+    static void MarkUnused();
+    /// Lets go of the pixels of those that have not been drawn or prefetched since they were marked.
+    static void ReleaseMarked();
 
 private:
-    Bitmap _bitmap;
+    struct File;
+
+    /// None once it has been edited.
+    std::unique_ptr<File> _file;
+    mutable Bitmap _bitmap;
+    mutable bool _onDevice = false, _dispensable = false;
 };
 
 } // namespace engine

@@ -2,9 +2,9 @@
 #include "engine/animation/skeleton_links.h"
 #include "engine/assets/scene_plan.h"
 #include "engine/input/event_system.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/types.h"
 #include "engine/sound/sound_listener.h"
@@ -19,7 +19,8 @@ void Runtime::Prepare() {
     RegisterDocumentKinds();
 
     // Drawing
-    Types::Register<Camera>();
+    RegisterPictureKinds();
+    Types::Register<Camera, Material, SortingGroup, SpriteRenderer>();
     Types::Register<ParticleSystem, LineRenderer>();
 
     // User interface

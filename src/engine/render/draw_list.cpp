@@ -1,0 +1,105 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr std::array kUnitSquare{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+/// Turning blending off takes a draw call of its own, which only a picture of this many pixels pays for.
+constexpr float kLeastUnblendedArea = 200 * 200;
+
+Color Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a);
+    return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha};
+}
+
+/// Places the unit square on the rectangle.
+Affine Onto(const Rect& rect) { return {{rect.Width(), 0}, {0, rect.Height()}, rect.min}; }
+
+} // namespace
+
+void DrawList::Begin(Vec2 screenSize) {
+    _clips.assign(1, {Vec2(0), screenSize});
+    Clear(kBlack);
+}
+
+void DrawList::SetView(const Rect& world) {
+    _view = world;
+    _toScreen = Onto(_clips.front()) * Onto(world).Inverse();
+}
+
+void DrawList::Clear(Color color) {
+    DropAll();
+    _background = color;
+}
+
+void DrawList::DropAll() {
+    _background.reset();
+    _points.clear();
+    _indices.clear();
+    _batches.clear();
+}
+
+bool DrawList::FillsScreen(const Affine& unitSquare) const {
+    if (_clips.back() != _clips.front()) return false;
+    const Rect pixelCenters{Vec2(0.5f), ScreenSize() - 0.5f};
+    const Rect needed = unitSquare.Inverse() * pixelCenters;
+    return needed.min.x > 0 && needed.min.y > 0 && needed.max.x < 1 && needed.max.y < 1;
+}
+
+void DrawList::AddPatch(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, Color premultiplied,
+                        bool blends) {
+    const Affine unitSquare = toScreen * Onto(patch.bounds);
+    const Pixel color = Pixel::From(premultiplied);
+    const std::size_t first = _points.size();
+    for (const Vec2& at : outline.empty() ? kUnitSquare : outline)
+        _points.push_back({unitSquare * at, patch.uvMin + (patch.uvMax - patch.uvMin) * at, color});
+    ClosePolygon(first, patch.texture.Get(), blends);
+}
+
+void DrawList::DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) {
+    if (!sprite.texture || tint.a <= 0) return;
+    const Affine toScreen = _toScreen * placement, unitSquare = toScreen * Onto(sprite.bounds);
+    const bool solid = sprite.opaque && tint.a >= 1 && std::abs(unitSquare.Determinant()) >= kLeastUnblendedArea;
+    if (solid && FillsScreen(unitSquare)) DropAll();
+    const Color color = Premultiplied(tint);
+    AddPatch(sprite, sprite.outline, toScreen, color, !solid);
+
+    // Gives back to the gloss what the tint took from it: with no opacity, a premultiplied colour is added.
+    const Color taken{color.a - color.r, color.a - color.g, color.a - color.b, 0};
+    if (sprite.gloss.texture && taken != kClear) AddPatch(sprite.gloss, {}, toScreen, taken, true);
+}
+
+void DrawList::DrawPolygon(const Texture* texture, std::span<const Vertex> corners) {
+    const auto shows = [](const Vertex& corner) { return corner.color.a > 0; };
+    if (corners.size() < 3 || std::none_of(corners.begin(), corners.end(), shows)) return;
+    const std::size_t first = _points.size();
+    for (const Vertex& corner : corners)
+        _points.push_back({_toScreen * corner.position, corner.uv, Pixel::From(Premultiplied(corner.color))});
+    ClosePolygon(first, texture, true);
+}
+
+void DrawList::ClosePolygon(std::size_t first, const Texture* texture, bool blends) {
+    Rect box{_points[first].position, _points[first].position};
+    for (const Point& point : Points().subspan(first)) box = box.Union({point.position, point.position});
+    if (box.Intersection(_clips.back()).IsEmpty()) return _points.resize(first);
+
+    const Settings settings{texture, _clips.back(), blends};
+    if (_batches.empty() || _batches.back().settings != settings)
+        _batches.push_back({settings, std::uint32_t(_indices.size()), 0});
+    for (std::size_t last = first + 2; last < _points.size(); ++last)
+        for (const std::size_t index : {first, last - 1, last}) _indices.push_back(std::uint32_t(index));
+    _batches.back().indexCount = std::uint32_t(_indices.size()) - _batches.back().firstIndex;
+}
+
+void DrawList::PushClip(const Rect& world) {
+    const Rect clip = _toScreen * world;
+    _clips.push_back(_clips.back().Intersection({glm::round(clip.min), glm::round(clip.max)}));
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/painter.h"
+
+namespace engine {
+
+/// A frame as the graphics device takes it: triangles on the screen, in batches that share their settings.
+/// It keeps its memory from frame to frame.
+class DrawList final : public Painter {
+public:
+    /// In pixels from the lower left, with a premultiplied colour.
+    struct Point {
+        Vec2 position, uv;
+        Pixel color;
+    };
+    struct Settings {
+        /// None for plain colours.
+        const Texture* texture;
+        /// In whole pixels.
+        Rect clip;
+        bool blends;
+
+        bool operator==(const Settings&) const = default;
+    };
+    struct Batch {
+        Settings settings;
+        std::uint32_t firstIndex, indexCount;
+    };
+
+    /// Starts again, with a screen of that size filled with black.
+    void Begin(Vec2 screenSize);
+    /// What is painted from here on shows this part of the world.
+    void SetView(const Rect& world);
+    /// Fills the screen, over all that was painted.
+    void Clear(Color color);
+    /// Closes the clips that were left open.
+    void ResetClips() { _clips.resize(1); }
+
+    void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) override;
+    void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) override;
+    void PushClip(const Rect& world) override;
+    void PopClip() override;
+    Rect View() const override { return _view; }
+    float PixelsPerUnit() const override { return _toScreen.y.y; }
+
+    Vec2 ScreenSize() const { return _clips.front().max; }
+    /// None when an opaque picture fills the screen anyway.
+    const std::optional<Color>& Background() const { return _background; }
+    std::span<const Point> Points() const { return _points; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    void DropAll();
+    bool FillsScreen(const Affine& unitSquare) const;
+    void AddPatch(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, Color premultiplied,
+                  bool blends);
+    /// Makes triangles of the points from `first` on, or drops them when they are out of sight.
+    void ClosePolygon(std::size_t first, const Texture* texture, bool blends);
+
+    Rect _view;
+    Affine _toScreen;
+    /// The screen, then each open clip.
+    std::vector<Rect> _clips{Rect()};
+    std::optional<Color> _background;
+    std::vector<Point> _points;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace engine

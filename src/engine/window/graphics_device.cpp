@@ -1,0 +1,194 @@
+#include "engine/window/graphics_device.h"
+
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/resources.h"
+#include "engine/render/quality.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pointUv;
+layout(location = 2) in vec4 pointColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = pointUv;
+    color = pointColor;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform float mipmapBias;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(picture, uv, mipmapBias) * color; })";
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint MakeProgram() {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
+    return program;
+}
+
+GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
+    GLuint name = 0;
+    generate(1, &name);
+    return name;
+}
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DescribePoints() {
+    using Point = DrawList::Point;
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), Offset(offsetof(Point, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), Offset(offsetof(Point, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), Offset(offsetof(Point, color)));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
+
+template <class T>
+void Fill(GLenum buffer, std::span<const T> items) {
+    glBufferData(buffer, GLsizeiptr(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+/// A texture that cannot be read is reported once, and stays clear.
+void Upload(const Texture& texture) {
+    std::vector<Bitmap> levels;
+    Guard(texture.Name(), [&] { levels = texture.TakeLevels(); });
+    if (levels.empty() || levels.front().pixels.empty()) levels = {Bitmap(1, 1)};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
+    for (GLint index = 0; const Bitmap& level : levels)
+        glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+}
+
+} // namespace
+
+GraphicsDevice::GraphicsDevice()
+    : _program(MakeProgram()), _sampler(Generate(glGenSamplers)), _framebuffer(Generate(glGenFramebuffers)),
+      _renderbuffer(Generate(glGenRenderbuffers)) {
+    glUseProgram(_program);
+    glBindVertexArray(Generate(glGenVertexArrays));
+    glBindBuffer(GL_ARRAY_BUFFER, Generate(glGenBuffers));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Generate(glGenBuffers));
+    DescribePoints();
+    glBindSampler(0, _sampler);
+    glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    Resources::Releasing() += {this, &GraphicsDevice::BeginRelease};
+}
+
+void GraphicsDevice::DrawToWindow(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Draw(list);
+}
+
+void GraphicsDevice::DrawOffscreen(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (const glm::ivec2 size(list.ScreenSize()); size != _offscreenSize) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderbuffer);
+        if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("The graphics driver cannot draw a picture of this size.");
+        _offscreenSize = size;
+    }
+    Draw(list);
+}
+
+Bitmap GraphicsDevice::ReadOffscreen() const {
+    Bitmap picture(_offscreenSize.x, _offscreenSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int top = 0, bottom = picture.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(&picture.At(0, top), &picture.At(0, top + 1), &picture.At(0, bottom));
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+void GraphicsDevice::Finish() { glFinish(); }
+
+void GraphicsDevice::Draw(const DrawList& list) {
+    // What was not prefetched is at least decoded side by side.
+    for (const DrawList::Batch& batch : list.Batches())
+        if (const Texture* texture = batch.settings.texture; texture && !texture->IsOnDevice()) texture->StartDecoding();
+    SetFrameState(list);
+    if (const std::optional<Color>& color = list.Background()) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(color->r, color->g, color->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch);
+    DropTextures();
+}
+
+void GraphicsDevice::SetFrameState(const DrawList& list) const {
+    const Vec2 size = list.ScreenSize();
+    const Quality::Level& quality = Quality::kLevels.at(std::size_t(Quality::Current()));
+    glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
+    glUniform2f(glGetUniformLocation(_program, "screenSize"), size.x, size.y);
+    glUniform1f(glGetUniformLocation(_program, "mipmapBias"), quality.mipmapBias);
+    glSamplerParameteri(_sampler, GL_TEXTURE_MIN_FILTER,
+                        quality.blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    Fill(GL_ARRAY_BUFFER, list.Points());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch) {
+    const auto& [texture, clip, blends] = batch.settings;
+    Bind(texture ? *texture : _white);
+    glScissor(GLint(clip.min.x), GLint(clip.min.y), GLsizei(clip.Width()), GLsizei(clip.Height()));
+    (blends ? glEnable : glDisable)(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GraphicsDevice::Bind(const Texture& texture) {
+    auto held = std::find_if(_textures.begin(), _textures.end(), [&](auto& each) { return each.texture == &texture; });
+    const bool isNew = held == _textures.end();
+    if (isNew) held = _textures.insert(held, {&texture, Generate(glGenTextures)});
+    glBindTexture(GL_TEXTURE_2D, held->name);
+    if (isNew || !texture.IsOnDevice()) Upload(texture);
+    texture.NoteDrawn();
+}
+
+// Only the next frame tells which of the old scene's pictures are still on the screen.
+void GraphicsDevice::BeginRelease() {
+    Texture::MarkUnused();
+    _releasing = true;
+}
+
+void GraphicsDevice::DropTextures() {
+    if (std::exchange(_releasing, false)) Texture::ReleaseMarked();
+    std::erase_if(_textures, [](const HeldTexture& held) {
+        if (held.texture && held.texture->IsOnDevice()) return false;
+        glDeleteTextures(1, &held.name);
+        return true;
+    });
+}
+
+} // namespace engine
