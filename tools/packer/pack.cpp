@@ -8,6 +8,7 @@
 #include "engine/assets/yaml.h"
 #include "engine/core/files.h"
 #include "engine/scene/stage.h"
+#include "packer/art.h"
 #include "packer/expander.h"
 
 namespace packer {
@@ -42,6 +43,7 @@ public:
     Packer(fs::path content, fs::path out) : _content(std::move(content)), _out(std::move(out)) {}
 
     std::vector<std::string> Run() {
+        Try([&] { _resources = PackArt(_content / "art", _out); });
         for (const fs::path& file : FilesIn(_content / "templates"))
             Try([&] { _templates[ToLower(PathOf(file, kShelves[0]))] = ReadYaml(file); });
         for (const Shelf& shelf : kShelves)

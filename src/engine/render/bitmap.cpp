@@ -51,8 +51,10 @@ std::string Encode(const Bitmap& bitmap, SDL_PixelFormatEnum format, int (*save)
 Surface Load(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_FreeRW);
     SDL_Surface* surface = nullptr;
-    if (stream && IMG_isPNG(stream.get())) surface = IMG_LoadPNG_RW(stream.get());
-    else if (stream && IMG_isJPG(stream.get())) surface = IMG_LoadJPG_RW(stream.get());
+    if (stream && IMG_isPNG(stream.get()))
+        surface = IMG_LoadPNG_RW(stream.get());
+    else if (stream && IMG_isJPG(stream.get()))
+        surface = IMG_LoadJPG_RW(stream.get());
     return {surface, SDL_FreeSurface};
 }
 

@@ -20,7 +20,9 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 
 private:
-    static std::uint8_t Byte(float channel) { return std::uint8_t(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); }
+    static std::uint8_t Byte(float channel) {
+        return std::uint8_t(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    }
 };
 
 /// Pixels in memory, row by row from the top.

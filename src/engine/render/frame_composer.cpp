@@ -52,8 +52,9 @@ const SceneObject* FrameComposer::GroupAround(const SceneObject* object) const {
 }
 
 void FrameComposer::PaintWithin(const SceneObject* group) {
-    auto item = std::partition_point(_items.begin(), _items.end(),
-                                     [&](const Item& each) { return std::uintptr_t(each.within) < std::uintptr_t(group); });
+    auto item = std::partition_point(_items.begin(), _items.end(), [&](const Item& each) {
+        return std::uintptr_t(each.within) < std::uintptr_t(group);
+    });
     for (; item != _items.end() && item->within == group; ++item) {
         if (item->group)
             PaintWithin(item->group);

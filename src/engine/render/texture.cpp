@@ -30,7 +30,8 @@ Bitmap Halved(const Bitmap& whole) {
         for (int column = 0; column < half.width; ++column) {
             const Pixel *upper = &whole.At(2 * column, 2 * row), *lower = upper + whole.width;
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return std::uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+                return std::uint8_t(
+                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
             };
             half.At(column, row) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
@@ -87,12 +88,14 @@ void Texture::Prefetch() {
 }
 
 bool Texture::IsReady() {
-    return !_file || !_file->levels.valid() || _file->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !_file || !_file->levels.valid() ||
+           _file->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::StartDecoding() const {
     if (!_file || _file->levels.valid()) return;
-    _file->levels = std::async(std::launch::async, [path = _file->path] { return Levels(ReadPicture(path), kHalvings); });
+    _file->levels =
+        std::async(std::launch::async, [path = _file->path] { return Levels(ReadPicture(path), kHalvings); });
 }
 
 std::vector<Bitmap> Texture::TakeLevels() const {

@@ -119,7 +119,8 @@ void EventPump::TakeButton(const SDL_MouseButtonEvent& event) const {
 }
 
 void EventPump::TakeKey(const SDL_KeyboardEvent& event) {
-    const auto known = std::find_if(kKeys.begin(), kKeys.end(), [&](auto& each) { return each.first == event.keysym.sym; });
+    const auto known =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](auto& each) { return each.first == event.keysym.sym; });
     if (known == kKeys.end() || event.repeat) return;
     const Key key = known->second;
     const bool down = event.state == SDL_PRESSED;

@@ -134,7 +134,8 @@ void GraphicsDevice::Finish() { glFinish(); }
 void GraphicsDevice::Draw(const DrawList& list) {
     // What was not prefetched is at least decoded side by side.
     for (const DrawList::Batch& batch : list.Batches())
-        if (const Texture* texture = batch.settings.texture; texture && !texture->IsOnDevice()) texture->StartDecoding();
+        if (const Texture* texture = batch.settings.texture; texture && !texture->IsOnDevice())
+            texture->StartDecoding();
     SetFrameState(list);
     if (const std::optional<Color>& color = list.Background()) {
         glDisable(GL_SCISSOR_TEST);

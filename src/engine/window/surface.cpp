@@ -44,8 +44,8 @@ void Surface::Create(const char* title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    _window.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL));
+    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags | SDL_WINDOW_OPENGL));
     if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
     if (!_context) throw std::runtime_error(kNoGraphics);
 }

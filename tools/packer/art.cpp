@@ -1,0 +1,115 @@
+#include "packer/art.h"
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/assets/packed_data.h"
+#include "engine/core/files.h"
+#include "packer/art/atlas.h"
+
+namespace packer {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Raise it when the same file would now be packed differently.
+constexpr int kPackingVersion = 1;
+constexpr std::string_view kPaletteName = "_palette.svg";
+constexpr std::string_view kNoPalette = "<svg/>";
+
+/// One art file, and what it gives.
+struct Job {
+    /// The resource path.
+    std::string path;
+    SvgText svg;
+    std::string fingerprint;
+    std::optional<std::vector<Resource>> resources;
+    std::exception_ptr failure;
+};
+
+SvgText Read(const fs::path& file) { return {Source::At(file.string()), ReadFile(file)}; }
+
+std::vector<fs::path> ArtFiles(const std::string& folder) {
+    std::vector<fs::path> files;
+    if (!fs::exists(folder)) return files;
+    for (const fs::path& file : fs::recursive_directory_iterator(folder))
+        if (file.extension() == ".svg" && !file.filename().string().starts_with('_')) files.push_back(file);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string RecordFile(const Job& job, const std::string& outFolder) {
+    return fmt::format("{}/{}/{}.packed", outFolder, kPageFolder, job.path);
+}
+
+void Record(const Job& job, const std::string& outFolder) {
+    Data lines = Data::List();
+    for (const Resource& each : *job.resources) lines.Add(Data::List({each.path, each.kind, each.file, each.data}));
+    WriteFile(RecordFile(job, outFolder),
+              PackData(Data::Map({{"fingerprint", job.fingerprint}, {"resources", lines}})));
+}
+
+/// What was made of the same file before, if all of it is still there.
+std::optional<std::vector<Resource>> Recall(const Job& job, const std::string& outFolder) try {
+    const Data record = UnpackData(ReadFile(RecordFile(job, outFolder)));
+    if (record["fingerprint"].AsText() != job.fingerprint) return std::nullopt;
+    std::vector<Resource> resources;
+    for (const Data& line : record["resources"].Items()) {
+        const std::span<const Data> cells = line.Items();
+        if (cells.size() != 4 || !fs::exists(fs::path(outFolder) / cells[2].AsText())) return std::nullopt;
+        resources.push_back({cells[0].AsText(), cells[1].AsText(), cells[2].AsText(), cells[3]});
+    }
+    return resources;
+} catch (const std::runtime_error&) {
+    return std::nullopt;
+}
+
+void Pack(Job& job, const SvgText& palette, const std::string& outFolder) try {
+    std::vector<Picture> pictures;
+    for (const Drawing& drawing : ReadSheet(job.svg, palette)) pictures.push_back(Render(drawing));
+    fs::remove(RecordFile(job, outFolder)); // it describes the pages that are about to be overwritten
+    job.resources = WriteAtlas(pictures, job.path, outFolder);
+    Record(job, outFolder);
+} catch (...) {
+    job.failure = std::current_exception();
+}
+
+void PackChanged(std::vector<Job>& jobs, const SvgText& palette, const std::string& outFolder) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++)
+            if (!jobs[index].resources) Pack(jobs[index], palette, outFolder);
+    };
+    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::jthread& worker : workers) worker = std::jthread(work);
+}
+
+} // namespace
+
+std::vector<Resource> PackArt(const std::string& artFolder, const std::string& outFolder) {
+    const fs::path paletteFile = fs::path(artFolder) / kPaletteName;
+    const SvgText palette = fs::exists(paletteFile) ? Read(paletteFile) : SvgText{{}, std::string(kNoPalette)};
+
+    std::vector<Job> jobs;
+    for (const fs::path& file : ArtFiles(artFolder)) {
+        Job& job = jobs.emplace_back(Job{file.lexically_relative(artFolder).replace_extension(), Read(file)});
+        job.fingerprint =
+            fmt::format("{} {:x}", kPackingVersion, std::hash<std::string>()(palette.text + job.svg.text));
+        job.resources = Recall(job, outFolder);
+    }
+    PackChanged(jobs, palette, outFolder);
+
+    std::vector<Resource> resources;
+    for (const Job& job : jobs) {
+        if (job.failure) std::rethrow_exception(job.failure);
+        resources.insert(resources.end(), job.resources->begin(), job.resources->end());
+    }
+    return resources;
+}
+
+} // namespace packer
