@@ -60,14 +60,14 @@ void LineRenderer::Draw(Painter& painter) {
     ForEachPiece(_points, [&](Vec2 from, Vec2 to) {
         const Section start = sectionAt(from);
         covered += glm::distance(from, to);
-        DrawPiece(painter, nullptr, start, sectionAt(to));
+        DrawPiece(painter, material ? material->texture.Get() : nullptr, start, sectionAt(to));
     });
 }
 
 void LineRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields("startColor", startColor)("endColor", endColor)("startWidth", startWidth)("endWidth", endWidth);
-    fields("points", _points);
+    fields("material", material)("points", _points);
 }
 
 } // namespace engine

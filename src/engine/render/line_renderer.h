@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class LineRenderer : public Drawable {
 public:
     Color startColor = kWhite, endColor = kWhite;
     float startWidth = 0.1f, endWidth = 0.1f;
+    /// Optional. Its texture is stretched along the line, from left to right.
+    Ref<Material> material;
 
     int PointCount() const { return int(_points.size()); }
     /// A new point is no part of the line until it has been set.

@@ -1,5 +1,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/clock.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "support/engine_test.h"
 
@@ -307,8 +308,7 @@ TEST_F(TweenTest, ARoutineWaitsForTheEndOrTheKill) {
     EXPECT_EQ(notes, "aa");
 }
 
-struct Lamp : Component {
-    Color color{1, 0, 0, 1};
+struct Lamp : SpriteRenderer {
     void GoOut() { FadeTo(Ref(this), 0, 0); }
 };
 

@@ -13,15 +13,16 @@ struct Tracing : Painter {
         Rect box;
         std::vector<Vertex> corners;
         const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
     };
 
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color) override {
         marks.push_back({placement * sprite.bounds, {}, &sprite});
     }
-    void DrawPolygon(const Texture*, std::span<const Vertex> corners) override {
+    void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) override {
         Rect box{corners[0].position, corners[0].position};
         for (const Vertex& corner : corners) box = box.Union({corner.position, corner.position});
-        marks.push_back({box, {corners.begin(), corners.end()}});
+        marks.push_back({box, {corners.begin(), corners.end()}, nullptr, texture});
     }
     void PushClip(const Rect&) override {}
     void PopClip() override {}
@@ -171,6 +172,8 @@ TEST_F(Line, RunsThroughThePointsThatWereSetAndNoOthers) {
     const auto line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
     line->startWidth = line->endWidth = 1;
     line->endColor = kBlack;
+    line->material = Asset::Create<Material>();
+    line->material->texture = Asset::Create<Texture>();
     line->SetPointCount(20);
     line->SetPoint(0, {2, 3, 0});
     line->SetPoint(1, {2, 3, 0});
@@ -185,6 +188,8 @@ TEST_F(Line, RunsThroughThePointsThatWereSetAndNoOthers) {
     EXPECT_EQ(marks[0].corners.front().color, kWhite);
     EXPECT_EQ(marks[0].corners.back().color.r, 0.25f);
     EXPECT_EQ(marks[1].corners.back().color, kBlack);
+    EXPECT_EQ(marks[1].texture, line->material->texture.Get());
+    EXPECT_NEAR_POINT(marks[0].corners.back().uv, Vec2(0.75f, 0), 0.001f);
     EXPECT_THROW(line->SetPoint(20, Vec3(0)), std::out_of_range);
 }
 
