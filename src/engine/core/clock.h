@@ -16,6 +16,8 @@ public:
     static double Now() { return _now; }
     /// The game time that this frame covers; during a fixed step, that step.
     static float Delta() { return _inFixedStep ? kFixedStep : _delta; }
+    /// How far game time has gone past the last fixed step, from 0 to 1 of a step.
+    static float ShareOfFixedStep() { return _now > _fixedNow ? float(_now - _fixedNow) / kFixedStep : 0; }
     static double RealNow() { return _realNow; }
     static float RealDelta() { return _realDelta; }
     /// The number of the running frame; 0 before the first.

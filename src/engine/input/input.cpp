@@ -56,7 +56,14 @@ struct State {
         return true;
     }
 
+    bool TakeIgnored(const FingerInput& input) {
+        if (input.kind == FingerInput::Kind::Up || input.kind == FingerInput::Kind::Cancel) std::erase(ignored, input.id);
+        return true;
+    }
+
     bool TakeUnknown(const FingerInput& input) {
+        if (input.kind == FingerInput::Kind::Down) std::erase(ignored, input.id);
+        if (std::find(ignored.begin(), ignored.end(), input.id) != ignored.end()) return TakeIgnored(input);
         if (input.kind == FingerInput::Kind::Move && touches.empty()) pointer = input.position;
         if (input.kind != FingerInput::Kind::Down) return true;
         if (std::any_of(touches.begin(), touches.end(), std::mem_fn(&Touch::IsOver))) return false;
@@ -65,7 +72,10 @@ struct State {
             pointer = input.position;
             Button(PointerButton::Primary).Set(true);
         }
-        if (touches.empty() || Input::multiTouch) touches.push_back({.id = input.id, .position = input.position});
+        if (touches.empty() || Input::multiTouch)
+            touches.push_back({.id = input.id, .position = input.position});
+        else
+            ignored.push_back(input.id);
         return true;
     }
 
@@ -82,6 +92,8 @@ struct State {
 
     std::vector<InputEvent> waiting;
     std::vector<Touch> touches;
+    /// Fingers that landed beside another while multi-touch was off.
+    std::vector<std::int64_t> ignored;
     std::optional<std::int64_t> primary;
     Vec2 pointer{0};
     std::array<Switch, 2> buttons;
@@ -108,7 +120,9 @@ void Input::Feed(InputEvent event) { TheInput().waiting.push_back(std::move(even
 
 void Input::CancelAll() {
     State& input = TheInput();
-    input.waiting.clear();
+    // A tilt is a state, and may not be reported again.
+    std::erase_if(input.waiting, [](const InputEvent& event) { return !std::holds_alternative<TiltInput>(event); });
+    input.ignored.clear();
     for (const Touch& touch : input.touches) Feed(FingerInput{FingerInput::Kind::Cancel, touch.id, touch.position});
     for (std::size_t key = 0; key < input.keys.size(); ++key) Feed(KeyInput{Key(key), false});
     Feed(SecondaryButtonInput{false});

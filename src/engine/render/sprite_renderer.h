@@ -10,7 +10,7 @@ class SpriteRenderer : public Drawable {
 public:
     Ref<Sprite> sprite;
     Color color = kWhite;
-    /// Mirror the picture about its pivot, and leave colliders and children as they are.
+    /// Mirror the picture about its pivot; a collider that is fitted to it follows, children do not.
     bool flipX = false, flipY = false;
     /// Optional.
     Ref<Material> material;

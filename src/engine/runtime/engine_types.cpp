@@ -5,6 +5,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/lasting.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_hits.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/types.h"
 #include "engine/sound/sound_listener.h"
@@ -30,6 +33,8 @@ void Runtime::Prepare() {
     Types::Register<Font, Text, InputField>();
 
     // Physics
+    Types::Register<Body, CircleCollider, BoxCollider, PolygonCollider, WallCollider>();
+    PointerEvents::SetSource(HitLayer::World, Lasting<ColliderHits>());
 
     // Animation
     Types::Register<Rig, RigAddition, Skeleton, SkeletonBand, BoneFollower, BoneHandle, EyeConstraint>();

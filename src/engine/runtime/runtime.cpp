@@ -11,6 +11,8 @@
 #include "engine/input/pointer_events.h"
 #include "engine/net/web_request.h"
 #include "engine/render/particle_system.h"
+#include "engine/input/swipes.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/stage.h"
 #include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
@@ -39,13 +41,16 @@ void LoadFirstSceneUnlessHeld() {
 void DeliverInput() {
     Input::BeginFrame();
     PointerEvents::Deliver();
+    Swipes::Deliver();
 }
 
 void RunFixedSteps() {
     while (Clock::NextFixedStep()) {
         ComponentSteps::FixedUpdate();
+        Physics::Step();
         Routines::ResumeAfterFixedStep();
     }
+    Physics::Smooth();
 }
 
 void RunUpdates() {

@@ -1,0 +1,57 @@
+#include "engine/physics/collider_hits.h"
+
+#include <tuple>
+
+#include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+namespace {
+
+/// Events rise from what was hit, so an ancestor's listener counts.
+bool IsHeard(const ColliderHits& hits, const Ref<SceneObject>& object) {
+    return object && (hits.Reacts(object) || object->GetComponent<DropListener>() || IsHeard(hits, object->Parent()));
+}
+
+using Rank = std::tuple<float /*nearness*/, bool /*heard*/, int /*sortingLayer*/, int /*order*/>;
+
+Rank RankOf(const SceneObject& object, bool heard) {
+    const Ref<Drawable> look = object.GetComponent<Drawable>();
+    return {-object.Position().z, heard, look ? look->sortingLayer : 0, look ? look->order : 0};
+}
+
+} // namespace
+
+Ref<SceneObject> ColliderHits::HitAt(Vec2 screenPoint) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec2 point = camera->ScreenToWorld(screenPoint);
+    Ref<SceneObject> winner;
+    Rank best;
+    Collider::All().ForEach([&](const Collider& collider) {
+        if (!collider.Contains(point)) return;
+        const bool heard = IsHeard(*this, collider.Self());
+        const Rank rank = RankOf(*collider.Self(), heard);
+        if ((collider.isTrigger && !heard) || (winner && rank < best)) return;
+        winner = collider.Self();
+        best = rank;
+    });
+    return winner;
+}
+
+std::optional<Rect> ColliderHits::ScreenArea(const Ref<SceneObject>& object) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    for (const Ref<Collider>& collider : object->GetComponents<Collider>()) {
+        if (!collider->IsLive()) continue;
+        const Rect bounds = collider->Bounds();
+        return Rect{camera->WorldToScreen({bounds.min, 0}), camera->WorldToScreen({bounds.max, 0})};
+    }
+    return std::nullopt;
+}
+
+bool ColliderHits::Reacts(const Ref<SceneObject>& object) const {
+    return HitSource::Reacts(object) || object->GetComponent<PointerEnterListener>();
+}
+
+} // namespace engine
