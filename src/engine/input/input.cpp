@@ -57,7 +57,8 @@ struct State {
     }
 
     bool TakeIgnored(const FingerInput& input) {
-        if (input.kind == FingerInput::Kind::Up || input.kind == FingerInput::Kind::Cancel) std::erase(ignored, input.id);
+        if (input.kind == FingerInput::Kind::Up || input.kind == FingerInput::Kind::Cancel)
+            std::erase(ignored, input.id);
         return true;
     }
 
