@@ -33,7 +33,7 @@ public:
 
     /// For the canvas: the scale about its middle at which it is painted, and what it does to a graphic's colour.
     Vec2 Squash() const;
-    Color TintOf(const Graphic& graphic) const;
+    virtual Color TintOf(const Graphic& graphic) const;
 
     void Describe(Fields& fields) override;
     void WhenDisabled() override;
