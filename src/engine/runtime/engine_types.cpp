@@ -12,7 +12,15 @@
 #include "engine/scene/types.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_calls.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -27,7 +35,10 @@ void Runtime::Prepare() {
     Types::Register<ParticleSystem, LineRenderer>();
 
     // User interface
-    Types::Register<EventSystem, UiRect, UiGroup>();
+    Ui::Prepare();
+    Types::Register<EventSystem, PressCalls, DragCalls, Canvas, UiRect, UiGroup, Mask, Image>();
+    Types::Register<Button, Toggle, ToggleGroup, ScrollView, ScrollBar>();
+    Types::Register<RowLayout, ColumnLayout, GridLayout, ContentFitter>();
 
     // Text
     Types::Register<Font, Text, InputField>();

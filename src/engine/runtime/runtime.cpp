@@ -16,6 +16,7 @@
 #include "engine/scene/stage.h"
 #include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,7 @@ void Runtime::Step(double realSeconds, const Action& draw) {
     WebRequest::AdvanceAll();
     Stage::AdvanceOperations();
     LoadFirstSceneUnlessHeld();
+    Ui::Refresh();
     ComponentSteps::StartNewcomers();
     DeliverInput();
     RunFixedSteps();
@@ -97,6 +99,7 @@ void Runtime::Step(double realSeconds, const Action& draw) {
     ComponentSteps::LateUpdate();
     ComponentSteps::StartNewcomers();
     GuiOverlay::StepAll();
+    Ui::Refresh();
     SoundOutput::Flush();
     Guard("Drawing", draw);
     Routines::ResumeAtEndOfFrame();

@@ -34,7 +34,8 @@ struct Polygon {
     }
 };
 
-/// The four lines along each axis that part a picture into nine slices, in the rectangle and as fractions of the sprite.
+/// The four lines along each axis that part a picture into nine slices, in the rectangle and as fractions of the
+/// sprite.
 struct Slices {
     std::array<Vec2, 4> lines, fractions;
 };
@@ -130,7 +131,8 @@ void Image::Paint(Painter& painter, const Affine& placement, const Rect& area, C
         const Vec2 scale = picture.Size() / sprite->bounds.Size();
         painter.DrawSprite(*sprite, placement * Affine::From(picture.min - sprite->bounds.min * scale, 0, scale), tint);
     } else {
-        PaintFilled({painter, placement, sprite.Get(), Slice(sprite.Get(), picture), tint}, picture, shown, _fillAmount);
+        PaintFilled({painter, placement, sprite.Get(), Slice(sprite.Get(), picture), tint}, picture, shown,
+                    _fillAmount);
     }
 }
 

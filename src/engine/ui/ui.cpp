@@ -1,8 +1,8 @@
 #include "engine/ui/ui.h"
 
 #include "engine/core/lasting.h"
-#include "engine/ui/canvas_hits.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_hits.h"
 #include "engine/ui/layout.h"
 
 namespace engine {
