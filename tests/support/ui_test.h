@@ -41,7 +41,7 @@ private:
     struct Recorder : Painter {
         void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) override {
             std::vector<Vertex> corners;
-            for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+            for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
                 corners.push_back({placement * sprite.bounds.At(at), sprite.UvAt(at), tint});
             DrawPolygon(nullptr, corners);
         }

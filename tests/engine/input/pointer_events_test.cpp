@@ -92,7 +92,7 @@ TEST_F(PointerEventsTest, AWobbleIsATapButAScrollIsNot) {
 
 TEST_F(PointerEventsTest, ADragCoversTheWholeWayAndDropsBeforeItEnds) {
     Press(kTool);
-    for (const Vec2 point : {kTool + Vec2(5, 0), kTool + Vec2(30, 0), kPlate - Vec2(30, 0), kPlate + Vec2(70, 0)})
+    for (const Vec2& point : {kTool + Vec2(5, 0), kTool + Vec2(30, 0), kPlate - Vec2(30, 0), kPlate + Vec2(70, 0)})
         MoveTo(point);
     Release();
     EXPECT_EQ(Heard(), "Tool.down Tool.begin Plate.enter Tool.up Plate.drop Tool.end Plate.exit");
