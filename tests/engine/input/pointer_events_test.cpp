@@ -138,7 +138,7 @@ TEST_F(PointerEventsTest, WhatGoesAwayInAGestureHearsNoMore) {
     MoveTo(kPlate);
     Get("Tool")->SetActive(false);
     Release();
-    EXPECT_EQ(Heard(), "Tool.down Tool.begin Plate.enter Plate.exit");
+    EXPECT_EQ(Heard(), "Tool.down Plate.enter Tool.begin Plate.exit");
 }
 
 TEST_F(PointerEventsTest, ADisabledEventSystemStopsEventsUntilItIsBackOrGone) {
