@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/input/event_system.h"
 #include "engine/ui/lookup.h"
@@ -37,22 +38,31 @@ Color Selectable::TintOf(const Graphic& graphic) const {
 }
 
 void Selectable::Describe(Fields& fields) {
-    fields("interactable", interactable)("squashes", squashes)("colors", colors)("targetGraphic", targetGraphic);
+    fields("interactable", interactable)("squashes", squashes)("colors", colors);
+    fields("targetGraphic", targetGraphic)("animator", animator);
 }
 
 void Selectable::WhenDisabled() {
-    _fingers = 0;
+    if (std::exchange(_fingers, 0) > 0) Animate();
     _releasedAt.reset();
 }
 
 void Selectable::WhenPointerDown(const PointerEvent&) {
     if (!IsInteractable()) return;
-    ++_fingers;
+    if (++_fingers == 1) Animate();
     EventSystem::Select(Self());
 }
 
 void Selectable::WhenPointerUp(const PointerEvent&) {
-    if (IsPressed() && --_fingers == 0) _releasedAt = Clock::RealNow();
+    if (!IsPressed() || --_fingers > 0) return;
+    _releasedAt = Clock::RealNow();
+    Animate();
+}
+
+void Selectable::Animate() const {
+    if (!animator) return;
+    animator->ResetTrigger(IsPressed() ? "Normal" : "Pressed");
+    animator->SetTrigger(IsPressed() ? "Pressed" : "Normal");
 }
 
 } // namespace engine

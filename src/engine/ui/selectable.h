@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Animator;
+
 /// Base of the controls: it can be locked, becomes the selected object when pressed, and shows both. What it shows is
 /// only painted: the object's scale and its graphics' colours stay as they are.
 class Selectable : public Component, public PointerDownListener, public PointerUpListener {
@@ -25,6 +27,8 @@ public:
     Colors colors;
     /// By default its own object's graphic.
     Ref<Graphic> targetGraphic;
+    /// If given, it gets the trigger "Pressed" when a finger lands and "Normal" when that lifts.
+    Ref<Animator> animator;
 
     /// By its own switch and those of the groups around it.
     bool IsInteractable() const;
@@ -41,6 +45,8 @@ public:
     void WhenPointerUp(const PointerEvent& event) override;
 
 private:
+    void Animate() const;
+
     int _fingers = 0;
     std::optional<double> _releasedAt;
 };

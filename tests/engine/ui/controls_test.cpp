@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -65,6 +66,15 @@ TEST_F(ButtonTest, DoesNotStickWhenHiddenUnderTheFinger) {
     Get("Panel")->SetActive(true);
     EXPECT_FALSE(_button->IsPressed());
     EXPECT_EQ(_clicks, 0);
+}
+
+TEST_F(UiTest, AButtonDrivesTheAnimatorThatItNames) {
+    AddDocument("asset", "Rigs/Key", "AnimatorController: {any: [Normal, Pressed], states: {Normal: {}, Pressed: {}}}");
+    LoadCanvas("Key: {Image: {}, Animator: {controller: Rigs/Key}, Button: {animator: .}}");
+    Press(kMiddle);
+    EXPECT_EQ(Get<Animator>("Key")->StateName(), "Pressed");
+    Release();
+    EXPECT_EQ(Get<Animator>("Key")->StateName(), "Normal");
 }
 
 TEST_F(UiTest, BoundCallsHearPressesAndDrags) {
