@@ -158,15 +158,15 @@ void Skeleton::PlaceBones() {
     }
 }
 
-Attachment Skeleton::WantedBy(std::size_t slot) const {
-    return _slots[slot].keyed.value_or(_slots[slot].chosen.value_or(_skin->slots[slot].shown));
+Attachment Skeleton::OwnAttachment(std::size_t slot) const {
+    const Skin::Slot& skin = _skin->slots[slot];
+    const Attachment wanted = _slots[slot].keyed.value_or(_slots[slot].chosen.value_or(skin.shown));
+    return wanted == Attachment::None || skin.sprites.contains(wanted) ? wanted : skin.shown;
 }
 
 Attachment Skeleton::ShownBy(std::size_t slot) const {
-    const Skin::Slot& skin = _skin->slots[slot];
-    const Attachment wanted = WantedBy(_rig->Slots()[slot].leader.value_or(slot));
-    if (wanted == Attachment::None || skin.sprites.contains(wanted)) return wanted;
-    return skin.sprites.contains(skin.shown) ? skin.shown : Attachment::None;
+    const Attachment attachment = OwnAttachment(_rig->Slots()[slot].leader.value_or(slot));
+    return _skin->slots[slot].sprites.contains(attachment) ? attachment : Attachment::None;
 }
 
 void Skeleton::Draw(Painter& painter) {

@@ -73,7 +73,7 @@ private:
     void Sample(const TrackEntry& entry);
     void Blend(float weight);
     void PlaceBones();
-    Attachment WantedBy(std::size_t slot) const;
+    Attachment OwnAttachment(std::size_t slot) const;
     Attachment ShownBy(std::size_t slot) const;
     void DrawBand(Painter& painter, std::size_t firstSlot) const;
 
