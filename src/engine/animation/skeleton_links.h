@@ -50,8 +50,8 @@ public:
     /// In world units, for a target that is a unit away or more.
     float radius = 0.1f;
     Ref<SceneObject> target;
-    /// Where the target was last seen.
-    Vec3 targetPosition{0};
+    /// Where the target was last seen. Until it has been, the eyes rest.
+    std::optional<Vec3> targetPosition;
     /// In world units a second.
     float speed = 1;
 
