@@ -14,7 +14,10 @@ struct OwnClipboard {
     std::string text;
 };
 
-bool HasSystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool HasSystemClipboard() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
+}
 
 } // namespace
 

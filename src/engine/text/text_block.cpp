@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/text/run_atlas.h"
@@ -29,14 +30,38 @@ bool IsUprightAndEven(const Affine& placement) {
     return placement.x.y == 0 && placement.y.x == 0 && Approximately(placement.x.x, placement.y.y);
 }
 
-Vec2 SnapToPixel(const Painter& painter, Vec2 point) {
-    const Vec2 corner = painter.View().min;
-    return corner + glm::round((point - corner) * painter.PixelsPerUnit()) / painter.PixelsPerUnit();
+Vec2 InWholePixels(const Painter& painter, Vec2 way) {
+    return glm::round(way * painter.PixelsPerUnit()) / painter.PixelsPerUnit();
 }
 
-void PaintStamp(Painter& painter, const RunStamp& stamp, const Affine& pen, Color color) {
-    if (!stamp.bounds.IsEmpty()) painter.DrawRect(stamp.page.Get(), pen, stamp.bounds, color, stamp.uvMin, stamp.uvMax);
-}
+/// One go at painting a text.
+struct Pass {
+    Painter& painter;
+    Affine placement;
+    Color color;
+    float fontSize;
+    /// Whether stamps go on the screen pixel for pixel.
+    bool sharp;
+
+    bool MayShow(const TextRun& run, Vec2 pen) const {
+        const Rect reach{pen - fontSize, pen + Vec2(run.advance + 1, 2) * fontSize};
+        return run.script != Script::Space && (placement * reach).Overlaps(painter.View());
+    }
+
+    /// Rounded from the line's start, so that the words of a sliding text keep their distances.
+    Vec2 InWorld(Vec2 lineStart, Vec2 pen) const {
+        if (!sharp) return placement * pen;
+        const Vec2 corner = painter.View().min;
+        return corner + InWholePixels(painter, placement * lineStart - corner) +
+               InWholePixels(painter, placement.Direction(pen - lineStart));
+    }
+
+    void Paint(const RunStamp& stamp, int pixelSize, Vec2 start, Color ink) const {
+        if (stamp.bounds.IsEmpty()) return;
+        const Affine atPen{placement.x * fontSize / float(pixelSize), placement.y * fontSize / float(pixelSize), start};
+        painter.DrawRect(stamp.page.Get(), atPen, stamp.bounds, ink.WithAlpha(ink.a * color.a), stamp.uvMin, stamp.uvMax);
+    }
+};
 
 } // namespace
 
@@ -79,25 +104,15 @@ struct TextBlock::State {
         return stamp;
     }
 
-    Color ColorOf(const TextRun& run, Layer layer, Color color) const {
-        const Color own = layer == kRim ? style.outlineColor : run.emphasis.color.value_or(color.WithAlpha(1));
-        const float tagAlpha = layer == kRim && run.emphasis.color ? run.emphasis.color->a : 1;
-        return own.WithAlpha(own.a * tagAlpha * color.a);
-    }
-
-    void Paint(Painter& painter, const Affine& placement, float fontSize, bool snaps, Layer layer, Color color) {
-        const float unitsPerPixel = fontSize / float(raster.pixelSize);
+    void Paint(const Pass& pass, Layer layer) {
         std::size_t index = 0;
         for (std::size_t line = 0; line < layout.lines.size(); ++line) {
-            Vec2 pen = LineStart(line, fontSize);
+            const Vec2 start = LineStart(line, pass.fontSize);
+            Vec2 pen = start;
             for (const TextRun& run : layout.lines[line].runs) {
-                const Rect reach{pen - fontSize, pen + Vec2(run.advance + 1, 2) * fontSize};
-                if (run.script != Script::Space && (placement * reach).Overlaps(painter.View())) {
-                    const Vec2 start = snaps ? SnapToPixel(painter, placement * pen) : placement * pen;
-                    const Affine atPen{placement.x * unitsPerPixel, placement.y * unitsPerPixel, start};
-                    PaintStamp(painter, Stamp(index, run, layer), atPen, ColorOf(run, layer, color));
-                }
-                pen.x += run.advance * fontSize;
+                const Color ink = layer == kRim ? style.outlineColor : run.emphasis.color.value_or(pass.color.WithAlpha(1));
+                if (pass.MayShow(run, pen)) pass.Paint(Stamp(index, run, layer), raster.pixelSize, pass.InWorld(start, pen), ink);
+                pen.x += run.advance * pass.fontSize;
                 ++index;
             }
         }
@@ -148,9 +163,9 @@ void TextBlock::Draw(Painter& painter, const Affine& placement, Color color) {
 
     // At rest a text gives up a fraction of a pixel of its size, to be sharp.
     const bool sharp = state.ChooseRaster(FontSize() * scale) && IsUprightAndEven(placement);
-    const float fontSize = sharp ? float(state.raster.pixelSize) / scale : FontSize();
-    if (state.raster.outline > 0) state.Paint(painter, placement, fontSize, sharp, State::kRim, color);
-    state.Paint(painter, placement, fontSize, sharp, State::kLetters, color);
+    const Pass pass{painter, placement, color, sharp ? float(state.raster.pixelSize) / scale : FontSize(), sharp};
+    if (state.raster.outline > 0) state.Paint(pass, State::kRim);
+    state.Paint(pass, State::kLetters);
 }
 
 } // namespace engine

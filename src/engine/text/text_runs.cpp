@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Keeps a run's picture to a size that any texture can hold.
+/// An endless word must not become an endless texture.
 constexpr std::size_t kLongestRunBytes = 96;
 
 bool IsJoined(Script script) { return script == Script::Arabic || script == Script::Devanagari; }
