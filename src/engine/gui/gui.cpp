@@ -58,7 +58,7 @@ void FeedLibrary() {
 
 } // namespace
 
-TextStyle Gui::LabelStyle() { return {.fontSize = kFontSize, .outline = 1}; }
+TextStyle Gui::LabelStyle() { return {.fontSize = kFontSize, .outline = 2}; }
 
 TextStyle Gui::ButtonStyle() {
     return {.fontSize = kFontSize, .alignment = TextAlignment::MiddleCenter, .wrap = false};

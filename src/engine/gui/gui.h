@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/guard.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_style.h"

@@ -32,7 +32,7 @@ private:
         const Bitmap& ink = print.bitmap;
         const glm::ivec2 size(ink.width, ink.height), at = Reserve(size + 2 * kMargin) + kMargin;
         Bitmap& page = _pages.back()->EditPixels();
-        for (int row = 0; row < ink.height; ++row) std::copy_n(&ink.At(0, row), ink.width, &page.At(at.x, at.y + row));
+        page.Paste(ink, at.x, at.y);
 
         // A blank pixel all round keeps the edges soft when the text is turned.
         const Vec2 topLeft = Vec2(at - 1), framed = Vec2(size + 2), pageSize(page.width, page.height);

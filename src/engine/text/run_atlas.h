@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/texture.h"
 
 namespace engine {

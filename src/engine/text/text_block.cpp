@@ -59,7 +59,8 @@ struct Pass {
     void Paint(const RunStamp& stamp, int pixelSize, Vec2 start, Color ink) const {
         if (stamp.bounds.IsEmpty()) return;
         const Affine atPen{placement.x * fontSize / float(pixelSize), placement.y * fontSize / float(pixelSize), start};
-        painter.DrawRect(stamp.page.Get(), atPen, stamp.bounds, ink.WithAlpha(ink.a * color.a), stamp.uvMin, stamp.uvMax);
+        painter.DrawRect(stamp.page.Get(), atPen, stamp.bounds, ink.WithAlpha(ink.a * color.a), stamp.uvMin,
+                         stamp.uvMax);
     }
 };
 
@@ -110,8 +111,10 @@ struct TextBlock::State {
             const Vec2 start = LineStart(line, pass.fontSize);
             Vec2 pen = start;
             for (const TextRun& run : layout.lines[line].runs) {
-                const Color ink = layer == kRim ? style.outlineColor : run.emphasis.color.value_or(pass.color.WithAlpha(1));
-                if (pass.MayShow(run, pen)) pass.Paint(Stamp(index, run, layer), raster.pixelSize, pass.InWorld(start, pen), ink);
+                const Color ink =
+                    layer == kRim ? style.outlineColor : run.emphasis.color.value_or(pass.color.WithAlpha(1));
+                if (pass.MayShow(run, pen))
+                    pass.Paint(Stamp(index, run, layer), raster.pixelSize, pass.InWorld(start, pen), ink);
                 pen.x += run.advance * pass.fontSize;
                 ++index;
             }

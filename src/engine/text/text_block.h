@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/text/text_style.h"

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/text/script.h"
