@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/settings_store.h"
+#include "engine/window/browser.h"
 
 namespace device {
 
@@ -40,6 +41,8 @@ void Device::SetUp(const Options& options, Occasion occasion, const std::string&
     Screen::Resize(options.width, options.height);
     Folders::Use({.data = data, .cache = data + "/cache", .streaming = streamingFolder});
     SettingsStore::Open(data + "/settings.json");
+    Network::Current().reachability = options.network;
+    Network::Current().loopbackOnly = !live;
     Random::Seed(options.seed.value_or(live ? std::random_device()() : 0));
     using namespace std::chrono_literals;
     if (!live) Clock::PinCalendar(std::chrono::sys_days(2026y / 1 / 1) + 12h);
@@ -48,6 +51,7 @@ void Device::SetUp(const Options& options, Occasion occasion, const std::string&
 void Device::OpenUrl(const std::string& url) {
     Log::Info("Opening " + url);
     Lasting<State>().openedUrls.push_back(url);
+    if (Lasting<State>().occasion == Occasion::Live) OpenInBrowser(url);
 }
 
 const std::vector<std::string>& Device::OpenedUrls() { return Lasting<State>().openedUrls; }

@@ -7,17 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/network.h"
+
 namespace device {
 
 enum class Platform { Android, IOS, Linux, Windows, MacOS, Editor };
-enum class Network { Wifi, Mobile, None };
 
 /// The device to play, as the command line describes it.
 struct Options {
     Platform platform = Platform::Android;
     int width = 1280, height = 720;
     std::string language = "English";
-    Network network = Network::Wifi;
+    engine::Reachability network = engine::Reachability::WiFi;
     /// Empty for the user's data folder.
     std::string dataFolder;
     /// Empty for the game's own first scene.

@@ -11,7 +11,7 @@ TEST(Options, DescribeTheDevice) {
                                                      "--language", "Russian", "--seed", "0", "--scene", "InSalon"});
     EXPECT_EQ(options.platform, Platform::IOS);
     EXPECT_EQ(std::pair(options.width, options.height), std::pair(1024, 768));
-    EXPECT_EQ(options.network, Network::None);
+    EXPECT_EQ(options.network, engine::Reachability::None);
     EXPECT_EQ(options.language + options.scene, "RussianInSalon");
     EXPECT_EQ(options.seed, 0u);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/stage.h"
 #include "packer/art.h"
+#include "engine/sound/sound_clip.h"
 #include "packer/expander.h"
 
 namespace packer {
@@ -112,6 +113,9 @@ private:
         Resources::Mount(_out);
         const auto goOn = [](const Object&) { return false; }; // so that all of that path are loaded
         for (const std::string& path : Resources::List("")) Try([&] { Resources::Require(path, goOn); });
+        if (!_faults.empty()) return;
+        for (const Ref<SoundClip>& clip : Resources::LoadAll<SoundClip>(""))
+            if (clip->Length() <= 0) _faults.push_back("The sound \"" + clip->Name() + "\" cannot be read");
         for (const Ref<ScenePlan>& plan : Resources::LoadAll<ScenePlan>(ScenePlan::kFolder)) {
             Scene scene({plan->Name()});
             Try([&] { plan->Build(scene); });

@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
+#include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
 #include "playtest/commands.h"
 
@@ -45,7 +46,7 @@ Data Dump(const Player& player) {
                       {"scene", Stage::Active()->Name()},
                       {"loading", app::IsSwitchingScenes()},
                       {"errors", WriteValue(player.Errors())},
-                      {"sounds", Data::List()},
+                      {"sounds", WriteValue(SoundOutput::PlayingClips())},
                       {"store", SettingsStore::All()},
                       {"objects", Objects()}});
 }

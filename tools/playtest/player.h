@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "device/options.h"
 #include "engine/core/log.h"
@@ -9,7 +8,6 @@
 
 namespace engine {
 class SceneObject;
-class Window;
 } // namespace engine
 
 namespace playtest {
@@ -58,10 +56,9 @@ private:
     void Hear(engine::LogLevel level, std::string_view line);
     void Feed(engine::InputEvent event);
 
-    std::unique_ptr<engine::Window> _window;
     std::array<std::optional<Vec2>, 2> _fingers;
     std::vector<std::string> _errors;
-    double _secondsAway = 0;
+    double _unplayedSeconds = 0;
     bool _quit = false;
 };
 

@@ -1,0 +1,52 @@
+#include "engine/core/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/storage/json.h"
+#include "play/play_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using Programs = PlayTest;
+
+TEST_F(Programs, ABadOptionGivesTheUsageAndExitCodeTwo) {
+    for (const char* command : {"hair-salon --size huge", "playtest --fast", "playtest --scene Nowhere"}) {
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.exitCode, 2) << command;
+        EXPECT_THAT(outcome.log, HasSubstr("usage: "));
+    }
+    EXPECT_EQ(Run("hair-salon --help").exitCode, 0);
+}
+
+TEST_F(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
+    const Outcome outcome = Run("hair-salon", "", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.log, HasSubstr("display"));
+    EXPECT_EQ(Split(Trim(outcome.log), '\n').size(), 1u) << outcome.log;
+}
+
+TEST_F(Programs, ABadCommandIsAnsweredWithAnErrorAndTheScriptGoesOn) {
+    const std::vector<std::string> bad = {"jump",       "wait",    "wait -1",       "wait nan", "tap No/Such Thing",
+                                          "up",         "tilt 1",  "drag 1 2 3 4",  "back up",  "until Nowhere 0.1",
+                                          "monkey 1.5", "move 1 1", "shot input/x.png"};
+    std::string script;
+    for (const std::string& command : bad) script += command + "\n";
+    const Outcome outcome = Run("playtest", script + "wait 0.1\n");
+    const std::vector<std::string_view> answers = Split(Trim(outcome.output), '\n');
+    ASSERT_EQ(answers.size(), bad.size() + 1);
+    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_TRUE(ParseJson(answers[i]).Find("error")) << bad[i];
+    EXPECT_EQ(answers.back(), R"({"ok":true})");
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
+TEST_F(Programs, ASeedAndAScriptReplayTheSameGameWhetherOrNotItIsDrawn) {
+    const auto play = [&](const std::string& seed, const std::string& between) {
+        const std::string options = "--scene SampleSalon --size 640x480 --seed " + seed;
+        return Play(options, "until SampleSalon\nmonkey 40\n" + between + "monkey 40\ndump\n").at(0)["objects"];
+    };
+    const Data first = play("7", "shot picture.png\n");
+    EXPECT_TRUE(first == play("7", ""));
+    EXPECT_EQ(DecodePicture(ReadFile(scratch.path + "/picture.png")).value().height, 480);
+}
+
+} // namespace
