@@ -30,7 +30,8 @@ PlayTest::Outcome PlayTest::Run(const std::string& programAndOptions, const std:
 std::vector<Data> PlayTest::Play(const std::string& options, const std::string& script) const {
     const Outcome outcome = Run("playtest " + options, script);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
-    for (const std::string_view line : Split(outcome.output, '\n')) EXPECT_FALSE(line.starts_with("{\"error\"")) << line;
+    for (const std::string_view line : Split(outcome.output, '\n'))
+        EXPECT_FALSE(line.starts_with("{\"error\"")) << line;
     return outcome.Dumps();
 }
 

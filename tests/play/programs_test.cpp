@@ -26,8 +26,8 @@ TEST_F(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
 }
 
 TEST_F(Programs, ABadCommandIsAnsweredWithAnErrorAndTheScriptGoesOn) {
-    const std::vector<std::string> bad = {"jump",       "wait",    "wait -1",       "wait nan", "tap No/Such Thing",
-                                          "up",         "tilt 1",  "drag 1 2 3 4",  "back up",  "until Nowhere 0.1",
+    const std::vector<std::string> bad = {"jump",       "wait",     "wait -1",         "wait nan", "tap No/Such Thing",
+                                          "up",         "tilt 1",   "drag 1 2 3 4",    "back up",  "until Nowhere 0.1",
                                           "monkey 1.5", "move 1 1", "shot input/x.png"};
     std::string script;
     for (const std::string& command : bad) script += command + "\n";

@@ -1,7 +1,5 @@
 #include "support/engine_test.h"
 
-#include <filesystem>
-
 #include "engine/assets/yaml.h"
 #include "engine/net/network.h"
 #include "engine/runtime/runtime.h"
@@ -10,11 +8,10 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/settings_store.h"
 
-EngineTest::EngineTest() : _scratch(std::filesystem::temp_directory_path() / "hair-salon-test-XXXXXX") {
-    if (!mkdtemp(_scratch.data())) throw std::runtime_error("no scratch folder");
+EngineTest::EngineTest() {
     Log::Written() += {this, &EngineTest::Hear};
-    Folders::Use({.data = _scratch, .cache = _scratch + "/cache", .streaming = _scratch + "/streaming"});
-    SettingsStore::Open(_scratch + "/settings.json");
+    Folders::Use({.data = Scratch(), .cache = Scratch() + "/cache", .streaming = Scratch() + "/streaming"});
+    SettingsStore::Open(Scratch() + "/settings.json");
     Network::Current().loopbackOnly = true;
     Runtime::Prepare();
 }
@@ -22,7 +19,6 @@ EngineTest::EngineTest() : _scratch(std::filesystem::temp_directory_path() / "ha
 EngineTest::~EngineTest() {
     Runtime::Quit();
     for (const std::string& error : _errors) ADD_FAILURE() << "The log holds: " << error;
-    std::filesystem::remove_all(_scratch);
 }
 
 void EngineTest::Frames(int count) {

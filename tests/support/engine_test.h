@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "support/scratch_folder.h"
 
 using namespace engine;
 
@@ -44,13 +45,13 @@ protected:
     bool Logged(std::string_view text) const;
 
     /// A folder of this test's own: the data folder, with "settings.json", "cache" and "streaming" in it.
-    const std::string& Scratch() const { return _scratch; }
+    const std::string& Scratch() const { return _scratch.path; }
 
 private:
     void Hear(LogLevel level, std::string_view line);
 
     std::vector<std::string> _lines, _errors;
-    std::string _scratch;
+    ScratchFolder _scratch;
 };
 
 #define EXPECT_NEAR_POINT(actual, expected, tolerance)                                                                 \

@@ -8,8 +8,8 @@
 #include "engine/assets/yaml.h"
 #include "engine/core/files.h"
 #include "engine/scene/stage.h"
-#include "packer/art.h"
 #include "engine/sound/sound_clip.h"
+#include "packer/art.h"
 #include "packer/expander.h"
 
 namespace packer {
