@@ -99,7 +99,7 @@ void RigReader::ReadSlot(const Named& slot, const Data& data) {
     data.ExpectKeys({"on", "follows", "mirror"});
     if (IndexOf(_rig._slots, slot.name)) data.Fail(fmt::format("there already is a slot \"{}\"", slot.name));
     const Data *bone = data.Find("on"), *mirror = data.Find("mirror");
-    const bool mirrored = slot.mirrored && (!mirror || mirror->AsBool());
+    const bool mirrored = mirror ? mirror->AsBool() : slot.mirrored;
     _rig._slots.push_back({slot.name, Bone(bone ? OnSide(*bone, slot) : slot.name, data), mirrored, {}});
     _bare.slots.emplace_back();
 }
