@@ -66,10 +66,10 @@ void Gesture::Press() {
     _pressed = _event.hit;
     if (!_pressed || !_pressed->IsWithin(EventSystem::Selected())) EventSystem::Select(nullptr);
     // All are chosen first, because the press may hide or move what was hit.
-    _toRelease = Nearest<PointerUpListener>(_pressed);
+    _toRelease = Nearest<PointerDownListener, PointerUpListener>(_pressed);
     _toClick = Nearest<ClickListener>(_pressed);
     _toDrag = NearestDraggable(_pressed);
-    Tell(Nearest<PointerDownListener>(_pressed), &PointerDownListener::WhenPointerDown, _event);
+    Tell(_toRelease, &PointerDownListener::WhenPointerDown, _event);
 }
 
 void Gesture::BeginDrag(std::span<const Gesture> others) {

@@ -25,6 +25,7 @@ struct PointerEvent {
 // was hit upwards, on which a live component listens for it; there all that listen hear it. A lifting finger gives
 // up, click, drop, drag end and exit, in this order.
 
+/// Down and up go to one object: the nearest that listens for either.
 struct PointerDownListener {
     virtual void WhenPointerDown(const PointerEvent& event) = 0;
 };

@@ -126,7 +126,7 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::WhenLoaded() {
     if (referenceSize.x <= 0 || referenceSize.y <= 0) throw std::invalid_argument("referenceSize must be positive");
-    Fit();
+    if (Self()->GetScene() != Stage::Shelf()) Fit(); // a template may yet be copied into another canvas
 }
 
 void Canvas::WhenEnabled() {

@@ -49,7 +49,7 @@ Ref<SceneObject> HitInBranch(const Ref<SceneObject>& object, Vec2 worldPoint) {
 auto Rank(const Canvas& canvas) {
     const Ref<Camera> camera = canvas.ViewCamera();
     return std::tuple(!camera, camera ? camera->depth : 0, canvas.sortingLayer, canvas.order,
-                      -canvas.Self()->Position().z);
+                      -canvas.Self()->Position().z, canvas.Serial());
 }
 
 std::optional<Rect> WorldTouchArea(const SceneObject& object) {

@@ -78,6 +78,20 @@ TEST_F(CanvasTest, TheFingerHitsWhatIsDrawnLast) {
     }
 }
 
+TEST_F(CanvasTest, OfTwoWithOneOrderTheLaterStaysInFront) {
+    LoadScene("{Back: {Canvas: {}, Image: {}}, Front: {Canvas: {}, Image: {}}}");
+    for (const bool active : {false, true}) Get("Back")->SetActive(active);
+    EXPECT_EQ(PointerEvents::HitAt({640, 360}), Get("Front"));
+}
+
+TEST_F(CanvasTest, ATemplateWithItsOwnOrderKeepsItsPlaceInsideAnotherCanvas) {
+    AddDocument("template", "Badge", "{position: [10, 0], Canvas: {order: 1}, Image: {}}");
+    LoadCanvas("");
+    Instantiate(Resources::Load<SceneObject>("Badge"), Get("Canvas"));
+    Frames();
+    EXPECT_TRUE(Spans(WorldBox("Badge"), 600, 310, 700, 410));
+}
+
 TEST_F(CanvasTest, GroupsFadeAndMasksClip) {
     LoadCanvas(R"(
       Panel: {UiGroup: {alpha: 0.5}, Mask: {}, children: {

@@ -68,6 +68,16 @@ TEST_F(ButtonTest, DoesNotStickWhenHiddenUnderTheFinger) {
     EXPECT_EQ(_clicks, 0);
 }
 
+TEST_F(ButtonTest, DoesNotStickWhenAChildTakesTheRelease) {
+    struct Catcher : Component, PointerUpListener {
+        void WhenPointerUp(const PointerEvent&) override {}
+    };
+    Get("Icon")->AddComponent<Catcher>();
+    TapAt(kMiddle);
+    EXPECT_FALSE(_button->IsPressed());
+    EXPECT_EQ(_clicks, 1);
+}
+
 TEST_F(UiTest, AButtonDrivesTheAnimatorThatItNames) {
     AddDocument("asset", "Rigs/Key", "AnimatorController: {any: [Normal, Pressed], states: {Normal: {}, Pressed: {}}}");
     LoadCanvas("Key: {Image: {}, Animator: {controller: Rigs/Key}, Button: {animator: .}}");
