@@ -149,6 +149,8 @@ children:
     EyeConstraint: {eyes: [eye], radius: 0.2, speed: 1}
     children: {eye: {BoneHandle: {bone: pupil}}})");
     EXPECT_NEAR_POINT(doll->Self()->Child(0)->Position(), Vec2(0, 2), 0.001);
+    Frames(5);
+    EXPECT_NEAR_POINT(Bone("pupil").position, Vec2(0.1, 2), 0.001) << "no target yet";
     doll->Play("lean");
     doll->Self()->SetLocalScale({-1, 1, 0});
     const Ref<SceneObject> head = doll->Self()->Child(0);
