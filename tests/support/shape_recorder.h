@@ -12,6 +12,7 @@ public:
         const engine::Texture* texture;
         engine::Rect bounds, uvBounds, clip;
         engine::Color color;
+        std::vector<engine::Vertex> corners = {};
     };
 
     std::vector<Shape> shapes;
@@ -31,9 +32,12 @@ public:
             shape.bounds = shape.bounds.Union({corner.position, corner.position});
             shape.uvBounds = shape.uvBounds.Union({corner.uv, corner.uv});
         }
+        shape.corners.assign(corners.begin(), corners.end());
         shapes.push_back(shape);
     }
-    void DrawSprite(const engine::Sprite&, const engine::Affine&, engine::Color) override {}
+    void DrawSprite(const engine::Sprite& sprite, const engine::Affine& placement, engine::Color tint) override {
+        DrawRect(sprite.texture.Get(), placement, sprite.bounds, tint, sprite.uvMin, sprite.uvMax);
+    }
     void PushClip(const engine::Rect& world) override { clips.push_back(world); }
     void PopClip() override { clips.pop_back(); }
     engine::Rect View() const override { return {{0, 0}, engine::Screen::Size()}; }

@@ -101,15 +101,15 @@ TEST_F(CanvasTest, GroupsFadeAndMasksClip) {
       After: {Image: {takesHits: false}})");
     const auto shapes = Painted();
     ASSERT_EQ(shapes.size(), 2);
-    EXPECT_EQ(shapes[0].Tint(), (Color{1, 0, 0, 0.2f}));
-    EXPECT_TRUE(Spans(*shapes[0].clip, 590, 310, 690, 410));
-    EXPECT_FALSE(shapes[1].clip);
-    EXPECT_EQ(Painted("Raised").at(0).Tint().a, 0.5f);
+    EXPECT_EQ(shapes[0].color, (Color{1, 0, 0, 0.2f}));
+    EXPECT_TRUE(Spans(shapes[0].clip, 590, 310, 690, 410));
+    EXPECT_EQ(shapes[1].clip.Size(), Screen::Size());
+    EXPECT_EQ(Painted("Raised").at(0).color.a, 0.5f);
     EXPECT_EQ(PointerEvents::HitAt({680, 360}), Get("Inside"));
     EXPECT_FALSE(PointerEvents::HitAt({700, 360}));
 
     Get<UiGroup>("Panel")->SetEnabled(false);
-    EXPECT_EQ(Painted()[0].Tint().a, 0.4f);
+    EXPECT_EQ(Painted()[0].color.a, 0.4f);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ TEST_F(ButtonTest, IsDeafAndDimmedWhileItOrItsGroupIsLocked) {
     for (bool* interactable : {&_button->interactable, &Get<UiGroup>("Panel")->interactable}) {
         *interactable = false;
         TapAt(kMiddle);
-        EXPECT_EQ(Painted().at(1).Tint(), _button->colors.disabled);
-        EXPECT_TRUE(Spans(Painted().at(0).Box(), 590, 310, 690, 410));
+        EXPECT_EQ(Painted().at(1).color, _button->colors.disabled);
+        EXPECT_TRUE(Spans(Painted().at(0).bounds, 590, 310, 690, 410));
         *interactable = true;
     }
     EXPECT_EQ(_clicks, 0);
@@ -46,17 +46,17 @@ TEST_F(ButtonTest, SquashesOnlyItsPictureAndSpringsBackEvenInAPause) {
     _button->colors.pressed = kBlack;
     Press(kMiddle + Vec2(0, 49));
     const auto pressed = Painted();
-    EXPECT_LT(pressed.at(0).Box().Height(), 95);
-    EXPECT_LT(pressed.at(1).Box().Height(), 38);
-    EXPECT_NEAR_POINT(pressed[0].Box().Center(), kMiddle, 0.01f);
-    EXPECT_EQ(pressed[0].Tint(), kBlack);
-    EXPECT_EQ(pressed[1].Tint(), kWhite);
+    EXPECT_LT(pressed.at(0).bounds.Height(), 95);
+    EXPECT_LT(pressed.at(1).bounds.Height(), 38);
+    EXPECT_NEAR_POINT(pressed[0].bounds.Center(), kMiddle, 0.01f);
+    EXPECT_EQ(pressed[0].color, kBlack);
+    EXPECT_EQ(pressed[1].color, kWhite);
     EXPECT_EQ(Get("Play")->LocalScale(), Vec3(1));
 
     Release();
     RunFor(0.5);
     EXPECT_EQ(_clicks, 1);
-    EXPECT_TRUE(Spans(Painted().at(0).Box(), 590, 310, 690, 410));
+    EXPECT_TRUE(Spans(Painted().at(0).bounds, 590, 310, 690, 410));
 }
 
 TEST_F(ButtonTest, DoesNotStickWhenHiddenUnderTheFinger) {
@@ -115,7 +115,7 @@ TEST_F(ToggleTest, ShowsAndTellsItsState) {
         TapAt(kMiddle);
         EXPECT_EQ(Get("Lamp")->IsActive(), on);
         ASSERT_EQ(Painted().size(), 1);
-        EXPECT_EQ(Painted()[0].Tint(), on ? kWhite : kBlack);
+        EXPECT_EQ(Painted()[0].color, on ? kWhite : kBlack);
     }
 }
 

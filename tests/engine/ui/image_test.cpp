@@ -33,11 +33,11 @@ protected:
 
 TEST_F(ImageTest, ASpriteIsStretchedOrFittedWhateverItsPivot) {
     _image->sprite = _sprite;
-    EXPECT_TRUE(Spans(Painted().at(0).Box(), 0, 0, 200, 100));
+    EXPECT_TRUE(Spans(Painted().at(0).bounds, 0, 0, 200, 100));
     _image->keepAspect = true;
-    EXPECT_TRUE(Spans(Painted().at(0).Box(), 50, 0, 150, 100));
+    EXPECT_TRUE(Spans(Painted().at(0).bounds, 50, 0, 150, 100));
     _image->SetNativeSize();
-    EXPECT_TRUE(Spans(Painted().at(0).Box(), 60, 10, 140, 90));
+    EXPECT_TRUE(Spans(Painted().at(0).bounds, 60, 10, 140, 90));
 }
 
 TEST_F(ImageTest, BordersKeepTheirSizeUntilTheyDoNotFit) {
@@ -45,12 +45,12 @@ TEST_F(ImageTest, BordersKeepTheirSizeUntilTheyDoNotFit) {
     _image->sprite = _sprite;
     const auto slices = Painted();
     ASSERT_EQ(slices.size(), 9);
-    EXPECT_TRUE(Spans(slices[4].Box(), 20, 20, 160, 80));
+    EXPECT_TRUE(Spans(slices[4].bounds, 20, 20, 160, 80));
     EXPECT_NEAR_POINT(slices[4].corners[0].uv, Vec2(0.25f, 0.75f), 0.001f);
     EXPECT_NEAR_POINT(slices[4].corners[2].uv, Vec2(0.5f, 0.25f), 0.001f);
 
     _image->GetRect()->SetSize({200, 20});
-    EXPECT_TRUE(Spans(Painted().at(0).Box(), 0, 40, 10, 50));
+    EXPECT_TRUE(Spans(Painted().at(0).bounds, 0, 40, 10, 50));
 }
 
 TEST_F(ImageTest, AFillCoversItsShareOnce) {
