@@ -1,0 +1,136 @@
+// Prints what frames cost at 1280x720, one name=value a line. `bench CASE...` runs only those cases.
+//
+//   quad_ms           a whole frame of one opaque full-screen sprite (median)
+//   CASE.cpu_ms       a frame outside the graphics driver (median); CASE.cpu_p99_ms, its 99th percentile
+//   CASE.frame_ms     a whole frame, until the driver has finished (median)
+//   CASE.draw_calls   the most in any frame
+//   CASE.load_ms      from nothing to the first finished frame
+//   CASE.allocations  in all the measured frames together
+
+#include <chrono>
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "allocations.h"
+#include "app/game.h"
+#include "cases.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/window/window.h"
+
+namespace bench {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWarmUpFrames = 30, kMeasuredFrames = 300;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+struct Figures {
+    double loadMs = 0;
+    std::vector<double> cpuMs, frameMs;
+    int drawCalls = 0;
+    std::uint64_t allocations = 0;
+};
+
+double MillisecondsOf(auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * percent / 100];
+}
+
+void RunFrame() {
+    Runtime::Step(kFrameSeconds, &Window::Draw);
+    Window::Finish();
+}
+
+void Launch(const Case& measured, const std::string& dataFolder) {
+    Resources::Mount(fs::read_symlink("/proc/self/exe").parent_path() / "bench-content");
+    app::SetUpGame({.dataFolder = dataFolder, .scene = std::string(measured.scene), .seed = 1},
+                   device::Occasion::Rehearsal);
+    app::StartGame();
+    RunFrame();
+}
+
+Figures Measure(const Case& measured, const std::string& dataFolder) {
+    Figures figures{.loadMs = MillisecondsOf([&] { Launch(measured, dataFolder); })};
+    const EachFrame eachFrame = measured.stage ? measured.stage() : [](int) {};
+    for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
+        const std::uint64_t allocationsBefore = AllocationsSoFar();
+        const double frameMs = MillisecondsOf([&] {
+            eachFrame(frame);
+            RunFrame();
+        });
+        if (frame < kWarmUpFrames) continue;
+        const DrawStatistics drawn = Window::Statistics();
+        figures.allocations += AllocationsSoFar() - allocationsBefore;
+        figures.frameMs.push_back(frameMs);
+        figures.cpuMs.push_back(frameMs - drawn.driverSeconds * 1000);
+        figures.drawCalls = std::max(figures.drawCalls, drawn.drawCalls);
+    }
+    return figures;
+}
+
+void Print(std::string_view name, const Figures& figures) {
+    if (name == kQuad.name) return fmt::print("quad_ms={:.3f}\n", Percentile(figures.frameMs, 50));
+    fmt::print("{}.cpu_ms={:.3f}\n", name, Percentile(figures.cpuMs, 50));
+    fmt::print("{}.cpu_p99_ms={:.3f}\n", name, Percentile(figures.cpuMs, 99));
+    fmt::print("{}.frame_ms={:.3f}\n", name, Percentile(figures.frameMs, 50));
+    fmt::print("{}.draw_calls={}\n", name, figures.drawCalls);
+    fmt::print("{}.load_ms={:.1f}\n", name, figures.loadMs);
+    fmt::print("{}.allocations={}\n", name, figures.allocations);
+}
+
+/// False when the game threw: its figures would be those of a frame cut short.
+bool Run(const Case& measured) {
+    std::string dataFolder = fs::temp_directory_path() / "hair-salon-bench-XXXXXX";
+    if (!mkdtemp(dataFolder.data())) return false;
+    bool threw = false;
+    Log::Written() += [&threw](LogLevel level, std::string_view) { threw |= level == LogLevel::Exception; };
+    Guard(measured.name, [&] { Print(measured.name, Measure(measured, dataFolder)); });
+    Runtime::Quit();
+    Window::Close();
+    fs::remove_all(dataFolder);
+    return !threw;
+}
+
+/// The game keeps its state for the life of the process, so each case gets one of its own.
+bool RunApart(const Case& measured) {
+    const pid_t child = fork();
+    if (child == 0) std::exit(Run(measured) ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+const Case* Find(std::string_view name) {
+    const auto found = std::find_if(Cases().begin(), Cases().end(), [&](const Case& each) { return each.name == name; });
+    return found == Cases().end() ? nullptr : &*found;
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    std::vector<Case> chosen{kQuad};
+    for (const std::string_view name : std::span(argv + 1, argv + argc)) {
+        if (!Find(name)) {
+            fmt::print(stderr, "There is no case {}.\nusage: bench [CASE...]\n", name);
+            return 2;
+        }
+        chosen.push_back(*Find(name));
+    }
+    if (argc == 1) chosen.insert(chosen.end(), Cases().begin(), Cases().end());
+    return std::all_of(chosen.begin(), chosen.end(), RunApart) ? 0 : 1;
+}

@@ -1,0 +1,267 @@
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/screen.h"
+#include "engine/render/quality.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/window/window.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace {
+
+/// Paints whatever the test says.
+class Sketch : public Drawable {
+public:
+    bool IsSeenBy(const Camera* camera) const override { return isOverlay == (camera == nullptr); }
+    void Draw(Painter& painter) override { paint(painter); }
+
+    std::function<void(Painter&)> paint;
+    bool isOverlay = false;
+};
+
+/// A black screen of 400 by 400 with the origin in its middle, 100 pixels to a unit.
+class DrawingTest : public EngineTest {
+protected:
+    static constexpr Vec2 kMiddle{200, 200};
+
+    DrawingTest() {
+        Screen::Resize(400, 400);
+        AddSprite("white", Bitmap(8, 8, Pixel::From(kWhite)));
+        Bitmap flag(64, 64, Pixel::From(kBlue));
+        flag.Paste(Bitmap(32, 32, Pixel::From(kRed)), 0, 0);
+        AddSprite("flag", flag);
+    }
+
+    /// One unit wide and high, as the packer would have left it.
+    void AddSprite(const std::string& path, const Bitmap& bitmap) {
+        const std::string file = Scratch() + "/" + path + ".png";
+        WriteFile(file, EncodePng(bitmap));
+        Resources::Add({path, "texture", file, Data::Map({{"width", bitmap.width}, {"height", bitmap.height}})});
+        Resources::Add({path, "sprite", "",
+                        Data::Map({{"texture", path},
+                                   {"opaque", bitmap.IsOpaque()},
+                                   {"area", Data::List({0, 0, bitmap.width, bitmap.height})},
+                                   {"bounds", WriteValue(Rect::Around({}, Vec2(1)))}})});
+    }
+
+    static Bitmap Show(const std::string& objects) {
+        LoadScene("Camera: {Camera: {size: 2, background: '#000000'}}\n" + objects);
+        return Window::Capture();
+    }
+
+    static Ref<Sketch> AddSketch(std::function<void(Painter&)> paint) {
+        return SceneObject::Create("Sketch")->AddComponent<Sketch>([&](Sketch& sketch) { sketch.paint = paint; });
+    }
+
+    static void Fill(Painter& painter, const Rect& rect, Color color) {
+        const auto corner = [&](Vec2 at) { return Vertex{rect.At(at), {}, color}; };
+        painter.DrawPolygon(nullptr, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    }
+
+    static int DrawCalls() {
+        Window::Draw();
+        return Window::Statistics().drawCalls;
+    }
+};
+
+TEST_F(DrawingTest, PlacesMirrorsAndTintsASprite) {
+    const std::pair<const char*, Vec2> redCorners[] = {
+        {"SpriteRenderer: {sprite: flag}", {-25, 25}},
+        {"SpriteRenderer: {sprite: flag, flipX: true}", {25, 25}},
+        {"SpriteRenderer: {sprite: flag, flipY: true}", {-25, -25}},
+        {"SpriteRenderer: {sprite: flag}, scale: [-2, 1, 0]", {90, 25}},
+        {"SpriteRenderer: {sprite: flag}, angle: 90, position: [1, 0]", {75, -25}}};
+    for (const auto& [body, corner] : redCorners)
+        EXPECT_TRUE(Shows(Show(fmt::format("A: {{{}}}", body)), kMiddle + corner, kRed)) << body;
+
+    const Bitmap tinted = Show("A: {SpriteRenderer: {sprite: flag}}\n"
+                               "B: {scale: 3, SpriteRenderer: {sprite: white, color: [0, 1, 0, .25]}}");
+    EXPECT_TRUE(Shows(tinted, kMiddle + Vec2(-25, 25), {0.75f, 0.25f, 0}));
+    EXPECT_TRUE(Shows(tinted, {5, 5}, kBlack));
+}
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge) {
+    const auto pair = [](const char* green, const char* red) {
+        return fmt::format("A: {{SpriteRenderer: {{sprite: white, color: [0, 1, 0], {}}}\n"
+                           "B: {{SpriteRenderer: {{sprite: white, color: [1, 0, 0], {}}}", green, red);
+    };
+    EXPECT_TRUE(Shows(Show(pair("sortingLayer: 1, order: -9}", "order: 9}")), kMiddle, kGreen));
+    EXPECT_TRUE(Shows(Show(pair("order: 1}, position: [0, 0, 5]", "order: 0}")), kMiddle, kGreen));
+    EXPECT_TRUE(Shows(Show(pair("order: 0}, position: [0, 0, -1]", "order: 0}")), kMiddle, kGreen));
+    EXPECT_TRUE(Shows(Show(pair("order: 0}", "order: 0}")), kMiddle, kRed));
+
+    Get<SpriteRenderer>("A")->SetEnabled(false);
+    Get<SpriteRenderer>("A")->SetEnabled(true);
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle, kRed));
+    Get("B")->SetActive(false);
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle, kGreen));
+}
+
+TEST_F(DrawingTest, AGroupSortsAsOne) {
+    const Bitmap screen = Show(R"(
+Loose: {position: [.5, 0], SpriteRenderer: {sprite: white, color: [1, 0, 0], order: 2}}
+Outer:
+  SortingGroup: {order: 1}
+  SpriteRenderer: {sprite: white, color: [0, 1, 0], order: 5}
+  children:
+    Inner:
+      SortingGroup: {order: 4}
+      children: {Deep: {scale: 2, SpriteRenderer: {sprite: white, color: [0, 0, 1], order: 99}}})");
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(25, 0), kRed));
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(-25, 0), kGreen));
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(-75, 0), kBlue));
+
+    Get<SortingGroup>("Outer")->SetEnabled(false);
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(75, 0), kBlue));
+}
+
+TEST_F(DrawingTest, CamerasTakeTurnsAndOverlaysComeLastInPixels) {
+    Show("Second: {position: [10, 0], Camera: {size: 4, depth: 1, clears: false, background: '#00FF00'}}\n"
+         "Near: {SpriteRenderer: {sprite: white, order: 9}}\n"
+         "Far: {position: [10, 0], SpriteRenderer: {sprite: white, color: [1, 0, 0]}}");
+    const Ref<Sketch> overlay = AddSketch([](Painter& painter) { Fill(painter, {{0, 0}, {190, 190}}, kBlue); });
+    overlay->isOverlay = true;
+    overlay->order = -5;
+    const Bitmap screen = Window::Capture();
+    EXPECT_TRUE(Shows(screen, kMiddle + 20.0f, kRed));
+    EXPECT_TRUE(Shows(screen, kMiddle + 40.0f, kWhite));
+    EXPECT_TRUE(Shows(screen, {189, 189}, kBlue));
+
+    Get<Camera>("Second")->clears = true;
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + 40.0f, kGreen));
+}
+
+TEST_F(DrawingTest, ClipsNestAndEndWithADrawableThatThrows) {
+    Show("After: {position: [1.5, 1.5], SpriteRenderer: {sprite: white, order: 1}}");
+    AddSketch([](Painter& painter) {
+        painter.PushClip({{-1, -1}, {1, 1}});
+        painter.PushClip({{0, -2}, {2, 0}});
+        Fill(painter, painter.View(), kRed);
+        painter.PopClip();
+        Fill(painter, {{-2, -2}, {0, 2}}, kGreen);
+        throw std::runtime_error("smudged");
+    });
+    const Bitmap screen = Window::Capture();
+    EXPECT_TRUE(TakeError("smudged"));
+    const std::pair<Vec2, Color> points[] = {{{299, 100}, kRed},   {{300, 100}, kBlack}, {{250, 250}, kBlack},
+                                             {{100, 299}, kGreen}, {{99, 299}, kBlack},  {{350, 350}, kWhite}};
+    for (const auto& [point, color] : points) EXPECT_TRUE(Shows(screen, point, color)) << point.x << ", " << point.y;
+}
+
+TEST_F(DrawingTest, DrawsNothingThatCannotBeSeen) {
+    Show("A: {SpriteRenderer: {sprite: flag}}\n"
+         "Outside: {position: [2.6, 0], SpriteRenderer: {sprite: white}}\n"
+         "Flat: {scale: 0, SpriteRenderer: {sprite: white}}\n"
+         "Faded: {SpriteRenderer: {sprite: white, color: [1, 1, 1, 0]}}\n"
+         "B: {SpriteRenderer: {sprite: flag, color: [1, 1, 0]}}\n"
+         "Cover: {active: false, scale: 4, SpriteRenderer: {sprite: white}}");
+    EXPECT_EQ(DrawCalls(), 1);
+    Get("Cover")->SetActive(true);
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_TRUE(Shows(Window::Capture(), {0, 0}, kWhite));
+
+    // The box around it still covers the screen, but it does not.
+    Get("Cover")->SetLocalAngle(45);
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_TRUE(Shows(Window::Capture(), {0, 0}, kBlack));
+}
+
+TEST_F(DrawingTest, ABubbleKeepsItsShapeOnAStretchedCurl) {
+    Show("Curl: {scale: [.5, .05, 0], angle: 30, children: {Bubble: {position: [0, 20], angle: 60, scale: [2, 2, 1], "
+         "SpriteRenderer: {sprite: white, keepsShape: true}}}}");
+    const Rect bounds = Get<SpriteRenderer>("Bubble")->WorldBounds();
+    EXPECT_NEAR_POINT(bounds.Size(), Vec2(1), 1e-4);
+    EXPECT_NEAR_POINT(bounds.Center(), Get("Bubble")->Position(), 1e-4);
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + (bounds.max - 0.03f) * 100.0f, kWhite));
+}
+
+TEST_F(DrawingTest, AMaterialChangesAllItsUsersButNotThoseOfItsCopy) {
+    AddDocument("asset", "Coat", "Material: {texture: flag}");
+    Show("A: {SpriteRenderer: {sprite: flag, material: Coat}}\n"
+         "B: {position: [1, 0], SpriteRenderer: {sprite: flag, material: Coat}}");
+    const Ref<Material> shared = Resources::Load<Material>("Coat");
+    Get<SpriteRenderer>("B")->material = shared->Copy();
+    shared->texture = Resources::Load<Texture>("white");
+    const Bitmap screen = Window::Capture();
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(-25, 25), kWhite));
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(75, 25), kRed));
+}
+
+TEST_F(DrawingTest, APrivateCopyCanBePaintedOnAndDestroyed) {
+    Show("A: {SpriteRenderer: {sprite: flag}}");
+    const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>("A");
+    const Ref<Texture> copy = Asset::Create<Texture>(renderer->sprite->CopyPixels());
+    renderer->sprite = Sprite::Of(copy, {0, 0}, renderer->sprite->PixelsPerUnit());
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(25, 75), kRed));
+
+    copy->EditPixels().Paste(Bitmap(32, 32, Pixel::From(kGreen.WithAlpha(0.5f))), 0, 0);
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(25, 75), {0, 0.5f, 0}));
+    Destroy(copy);
+    Frames();
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(75, 75), kBlack));
+}
+
+TEST_F(DrawingTest, EachQualityLevelSamplesDifferently) {
+    Bitmap stripes(128, 128, Pixel::From(kBlack));
+    for (int column = 0; column < stripes.width; column += 2) stripes.Paste(Bitmap(1, 128, Pixel::From(kWhite)), column, 0);
+    AddSprite("stripes", stripes);
+    Show("A: {scale: .75, SpriteRenderer: {sprite: stripes}}");
+    const auto contrastAt = [](int level) {
+        Quality::Set(level);
+        const Bitmap row = Window::Capture().Part(180, 200, 40, 1);
+        const auto [dark, light] = std::ranges::minmax(row.pixels, {}, &Pixel::r);
+        return light.r - dark.r;
+    };
+    EXPECT_LT(contrastAt(-1), 3);
+    EXPECT_GT(contrastAt(2), 50);
+    EXPECT_GT(contrastAt(1), contrastAt(99) + 30);
+}
+
+TEST_F(DrawingTest, AScenesPicturesAreReadWhenDrawnAndReleasedWhenLeftBehind) {
+    const std::string flag = "A: {SpriteRenderer: {sprite: flag}}";
+    LoadScene(flag);
+    const Ref<Texture> texture = Resources::Load<Texture>("flag");
+    EXPECT_TRUE(texture->IsReady());
+    EXPECT_FALSE(texture->IsOnDevice());
+    Show(flag);
+    Show("A: {active: false, SpriteRenderer: {sprite: flag}}");
+    EXPECT_TRUE(texture->IsOnDevice()) << "the scene may still show it";
+    Show("");
+    EXPECT_FALSE(texture->IsOnDevice());
+    EXPECT_TRUE(Shows(Show(flag), kMiddle + Vec2(-25, 25), kRed));
+
+    std::filesystem::remove(Scratch() + "/flag.png");
+    for (int time = 0; time < 2; ++time) Resources::ReleaseUnused();
+    Window::Draw();
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(-25, 25), kRed)) << "what is on the screen is not read again";
+}
+
+TEST_F(DrawingTest, PrefetchingReadsTheFileAheadOfTheFrame) {
+    Texture::decodesAhead = true;
+    const Ref<Texture> texture = Resources::Load<Texture>("flag");
+    for (texture->Prefetch(); !texture->IsReady();) {}
+    std::filesystem::remove(Scratch() + "/flag.png");
+    EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: flag}}"), kMiddle + Vec2(-25, 25), kRed));
+}
+
+TEST_F(DrawingTest, ADamagedPageIsReportedOnce) {
+    WriteFile(Scratch() + "/flag.png", "garbage");
+    EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: flag}}"), kMiddle, kBlack));
+    EXPECT_TRUE(TakeError("flag.png is not a picture"));
+    Window::Draw();
+}
+
+TEST_F(DrawingTest, TheOffscreenSurfaceFollowsTheScreen) {
+    Show("A: {SpriteRenderer: {sprite: flag}}");
+    Screen::Resize(1001, 200);
+    const Bitmap wide = Window::Capture();
+    ASSERT_EQ(wide.width, 1001);
+    EXPECT_TRUE(Shows(wide, {490, 110}, kRed));
+    EXPECT_TRUE(Shows(wide, {470, 110}, kBlack));
+    Window::Close();
+    EXPECT_EQ(Window::Capture(), wide);
+}
+
+} // namespace
