@@ -114,7 +114,8 @@ bool RunApart(const Case& measured) {
 }
 
 const Case* Find(std::string_view name) {
-    const auto found = std::find_if(Cases().begin(), Cases().end(), [&](const Case& each) { return each.name == name; });
+    const auto found =
+        std::find_if(Cases().begin(), Cases().end(), [&](const Case& each) { return each.name == name; });
     return found == Cases().end() ? nullptr : &*found;
 }
 

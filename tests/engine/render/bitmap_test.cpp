@@ -13,7 +13,8 @@ Bitmap RedOverBlue(std::uint8_t alpha) {
 }
 
 TEST(BitmapTest, PngKeepsEveryPixelAndJpgTheLook) {
-    for (const std::uint8_t alpha : {0, 77, 255}) EXPECT_EQ(DecodePicture(EncodePng(RedOverBlue(alpha))), RedOverBlue(alpha));
+    for (const std::uint8_t alpha : {0, 77, 255})
+        EXPECT_EQ(DecodePicture(EncodePng(RedOverBlue(alpha))), RedOverBlue(alpha));
     constexpr std::size_t kColourTypeByte = 25;
     EXPECT_EQ(EncodePng(RedOverBlue(255))[kColourTypeByte], 2) << "plain RGB";
 
@@ -25,8 +26,8 @@ TEST(BitmapTest, PngKeepsEveryPixelAndJpgTheLook) {
 
 TEST(BitmapTest, GarbageIsNoPicture) {
     const std::string png = EncodePng(RedOverBlue(9)), jpg = EncodeJpg(RedOverBlue(9));
-    for (const std::string& bytes : {std::string(), std::string("hello"), png.substr(0, 8), png.substr(0, png.size() / 2),
-                                     jpg.substr(0, 30), png.substr(0, 40) + jpg})
+    for (const std::string& bytes : {std::string(), std::string("hello"), png.substr(0, 8),
+                                     png.substr(0, png.size() / 2), jpg.substr(0, 30), png.substr(0, 40) + jpg})
         EXPECT_FALSE(DecodePicture(bytes)) << bytes.size() << " bytes";
 }
 

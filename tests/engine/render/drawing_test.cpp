@@ -85,7 +85,8 @@ TEST_F(DrawingTest, PlacesMirrorsAndTintsASprite) {
 TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthThenAge) {
     const auto pair = [](const char* green, const char* red) {
         return fmt::format("A: {{SpriteRenderer: {{sprite: white, color: [0, 1, 0], {}}}\n"
-                           "B: {{SpriteRenderer: {{sprite: white, color: [1, 0, 0], {}}}", green, red);
+                           "B: {{SpriteRenderer: {{sprite: white, color: [1, 0, 0], {}}}",
+                           green, red);
     };
     EXPECT_TRUE(Shows(Show(pair("sortingLayer: 1, order: -9}", "order: 9}")), kMiddle, kGreen));
     EXPECT_TRUE(Shows(Show(pair("order: 1}, position: [0, 0, 5]", "order: 0}")), kMiddle, kGreen));
@@ -205,7 +206,8 @@ TEST_F(DrawingTest, APrivateCopyCanBePaintedOnAndDestroyed) {
 
 TEST_F(DrawingTest, EachQualityLevelSamplesDifferently) {
     Bitmap stripes(128, 128, Pixel::From(kBlack));
-    for (int column = 0; column < stripes.width; column += 2) stripes.Paste(Bitmap(1, 128, Pixel::From(kWhite)), column, 0);
+    for (int column = 0; column < stripes.width; column += 2)
+        stripes.Paste(Bitmap(1, 128, Pixel::From(kWhite)), column, 0);
     AddSprite("stripes", stripes);
     Show("A: {scale: .75, SpriteRenderer: {sprite: stripes}}");
     const auto contrastAt = [](int level) {
@@ -241,7 +243,8 @@ TEST_F(DrawingTest, AScenesPicturesAreReadWhenDrawnAndReleasedWhenLeftBehind) {
 TEST_F(DrawingTest, PrefetchingReadsTheFileAheadOfTheFrame) {
     Texture::decodesAhead = true;
     const Ref<Texture> texture = Resources::Load<Texture>("flag");
-    for (texture->Prefetch(); !texture->IsReady();) {}
+    for (texture->Prefetch(); !texture->IsReady();) {
+    }
     std::filesystem::remove(Scratch() + "/flag.png");
     EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: flag}}"), kMiddle + Vec2(-25, 25), kRed));
 }

@@ -13,7 +13,8 @@ namespace {
 TEST(WindowTest, WithoutADisplayItSaysSo) {
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11,offscreen", 1);
-    EXPECT_THAT([] { Window::Open("Test"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([] { Window::Open("Test"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 class EventPumpTest : public EngineTest {
