@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/registration.h"
+#include "app/start_up.h"
 #include "engine/assets/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
@@ -30,6 +31,7 @@ void SetUpGame(const device::Options& options, device::Occasion occasion) {
 }
 
 void StartGame() {
+    AddStartUpHooks();
     const std::string& chosen = device::Device::Described().scene;
     Runtime::Start(chosen.empty() ? kFirstScene : chosen);
 }

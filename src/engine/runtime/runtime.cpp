@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 struct State {
-    Event<> beforeFirstScene, afterFirstScene;
+    Event<> beforeFirstScene, afterFirstScene, frameBegins;
     /// The zero scene, until it has been loaded, and what it waits for.
     std::optional<std::string> sceneToStart;
     Ref<Tracked> startHolder;
@@ -86,6 +86,7 @@ void Runtime::HoldFirstScene(const Ref<Tracked>& holder) { TheRuntime().startHol
 
 void Runtime::Step(double realSeconds, const Action& draw) {
     Clock::Advance(realSeconds);
+    TheRuntime().frameBegins();
     SoundOutput::Advance(realSeconds);
     WebRequest::AdvanceAll();
     Stage::AdvanceOperations();
@@ -105,6 +106,8 @@ void Runtime::Step(double realSeconds, const Action& draw) {
     Routines::ResumeAtEndOfFrame();
     FinishDestructions();
 }
+
+Event<>& Runtime::FrameBegins() { return TheRuntime().frameBegins; }
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(TheRuntime().paused, paused) == paused) return;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/handler.h"
+#include "engine/core/event.h"
 
 namespace engine {
 
@@ -22,6 +22,8 @@ public:
 
     /// One frame. `draw` is called at the moment for drawing, if anything is to be drawn.
     static void Step(double realSeconds, const Action& draw = {});
+    /// Raised once the clock has moved on, before anything else of a frame.
+    static Event<>& FrameBegins();
 
     /// The application goes to the background, or comes back. No frames run in between.
     static void SetPaused(bool paused);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/names.h"
 #include "engine/scene/object.h"
@@ -42,6 +43,8 @@ public:
     }
     /// Null for an unknown name.
     static const TypeInfo* Find(std::string_view name);
+    /// In name order.
+    static std::vector<const TypeInfo*> All();
 
 private:
     static void Add(const TypeInfo& type);

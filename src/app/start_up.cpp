@@ -1,0 +1,15 @@
+#include "app/start_up.h"
+
+#include "engine/runtime/runtime.h"
+#include "framework/core/pause_manager.h"
+
+namespace app {
+
+using namespace MOX;
+
+void AddStartUpHooks() {
+    // Within a phase, hooks run in the order of these lines.
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
+}
+
+} // namespace app
