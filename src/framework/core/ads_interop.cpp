@@ -17,7 +17,8 @@ struct State {
     AdTypeFlags Bounded(AdTypeFlags types) const { return (types | minimumAds) & supportedAds; }
 
     AdTypeFlags Choice() const {
-        if (SettingsStore::Has(kStoredTypes)) return SettingsStore::GetInt(kStoredTypes) > 0 ? supportedAds : minimumAds;
+        if (SettingsStore::Has(kStoredTypes))
+            return SettingsStore::GetInt(kStoredTypes) > 0 ? supportedAds : minimumAds;
         return enabledAdsFlags != AdTypeFlags::None ? enabledAdsFlags : supportedAds;
     }
 

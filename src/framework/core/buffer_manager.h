@@ -33,7 +33,8 @@ public:
     /// `defVar` also when the stored value is of another type.
     template <class T>
     static T GetVar(const Key& key, T defVar = {}) {
-        const T* value = buffer() && buffer()->contains(key.value) ? std::any_cast<T>(&buffer()->at(key.value)) : nullptr;
+        const T* value =
+            buffer() && buffer()->contains(key.value) ? std::any_cast<T>(&buffer()->at(key.value)) : nullptr;
         return value ? *value : defVar;
     }
 

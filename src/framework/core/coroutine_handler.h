@@ -39,7 +39,8 @@ public:
 
     static RoutineHandle Start(Routine routine, bool bindOnScene = false);
     /// Unlike a plain routine, this is bound to the scene unless told otherwise.
-    static RoutineHandle Start(Instruction instruction, Action callback, bool bindOnScene = true, bool repeating = false);
+    static RoutineHandle Start(Instruction instruction, Action callback, bool bindOnScene = true,
+                               bool repeating = false);
     static RoutineHandle StartOnScene(Routine routine) { return Start(std::move(routine), true); }
 
     static void Stop(const RoutineHandle& handle) { handle.Stop(); }

@@ -9,7 +9,15 @@
 namespace MOX {
 
 /// The service that a log line comes from.
-enum class MOXDebug { Game = 0, ADS = 1, Audio = 2, Analytics = 3, AssetBundles = 4, SceneLoader = 6, Localization = 7 };
+enum class MOXDebug {
+    Game = 0,
+    ADS = 1,
+    Audio = 2,
+    Analytics = 3,
+    AssetBundles = 4,
+    SceneLoader = 6,
+    Localization = 7
+};
 
 /// Log lines with their service's tag in front. Info lines print only while their tag is on; the others always.
 class MOXDebugExtensions {

@@ -27,7 +27,8 @@ RoutineHandle DelayedCallHandler::DelayedCallScaled(Action callback, float t, bo
 
 RoutineHandle DelayedCallHandler::Invoke(const void*, Action callback, float time, bool realtime, bool undestroyable) {
     RequireCallback(callback);
-    if (time >= Clock::Delta()) return Schedule(std::move(callback), time, /*repeating=*/false, realtime, undestroyable);
+    if (time >= Clock::Delta())
+        return Schedule(std::move(callback), time, /*repeating=*/false, realtime, undestroyable);
     NextFrameCall::Add(std::move(callback));
     return {};
 }

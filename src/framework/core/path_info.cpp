@@ -14,7 +14,9 @@ bool ShipsWithApp(Language lang) {
 
 std::string LanguagePart(Language lang) { return lang == Language::None ? "" : ToLower(WriteValue(lang).AsText()); }
 
-std::string AsFolder(std::string_view name) { return name.empty() ? "" : std::string(name).append(PathInfo::separator); }
+std::string AsFolder(std::string_view name) {
+    return name.empty() ? "" : std::string(name).append(PathInfo::separator);
+}
 
 std::string LastFolder(const std::string& root) {
     const std::size_t last = root.rfind('/');

@@ -12,7 +12,8 @@ class UsedAssemblies {
 public:
     static constexpr std::string_view kGame = "Game", kGameEditor = "Game-Editor", kCoreLogic = "MOX.Core.Logic";
     static constexpr std::string_view kAdsEditor = "MOX.ADS-Editor", kVideoModule = "MOX.VideoModule";
-    static constexpr std::string_view kAssetBundles = "MOX.AssetBundles", kAssetBundlesEditor = "MOX.AssetBundles-Editor";
+    static constexpr std::string_view kAssetBundles = "MOX.AssetBundles",
+                                      kAssetBundlesEditor = "MOX.AssetBundles-Editor";
 
     /// Runs `registerTypes`; the types that it adds belong to that module.
     static void Register(std::string_view assembly_name, void (*registerTypes)());
