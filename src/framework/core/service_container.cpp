@@ -1,6 +1,7 @@
 #include "framework/core/service_container.h"
 
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 
 namespace MOX {
 
@@ -14,7 +15,9 @@ Ref<SceneObject> ServiceContainer::gameObject() {
 Ref<UiRect> ServiceContainer::canvas() {
     const Ref<SceneObject> parent = gameObject();
     if (canvas_container) return canvas_container;
-    canvas_container = UiRect::On(SceneObject::Create("ServiceCanvas"));
+    const Ref<Canvas> overlay = SceneObject::Create("ServiceCanvas")->AddComponent<Canvas>();
+    overlay->order = kSortingOrder;
+    canvas_container = UiRect::On(overlay->Self());
     canvas_container->Self()->SetParent(parent, Keep::Local);
     return canvas_container;
 }

@@ -1,6 +1,6 @@
 #include "framework/core/small_components.h"
 
-#include "device/device.h"
+#include "engine/net/network.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/fields.h"
@@ -12,8 +12,6 @@ namespace MOX {
 namespace {
 
 constexpr float kNetworkCheckPeriod = 1;
-
-bool IsOffline() { return device::Device::Described().network == device::Network::None; }
 
 } // namespace
 
@@ -39,11 +37,11 @@ void NoInternetPlug::WhenEnabled() {
 void NoInternetPlug::WhenDisabled() { DelayedCallHandler::StopDelayedCall(std::exchange(action, {})); }
 
 void NoInternetPlug::WhenPointerDown(const PointerEvent&) {
-    if (action && IsOffline() && EventSystem::Current()) EventSystem::Select(Self());
+    if (action && !Network::IsReachable() && EventSystem::Current()) EventSystem::Select(Self());
 }
 
 void NoInternetPlug::Refresh() {
-    if (plug) plug->SetActive(IsOffline());
+    if (plug) plug->SetActive(!Network::IsReachable());
 }
 
 } // namespace MOX
