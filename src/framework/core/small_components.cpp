@@ -1,8 +1,8 @@
 #include "framework/core/small_components.h"
 
-#include "engine/net/network.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
+#include "engine/net/network.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "framework/core/delayed_call_handler.h"
