@@ -3,12 +3,17 @@
 #include "engine/scene/types.h"
 #include "framework/core/linker.h"
 #include "framework/core/small_components.h"
+#include "framework/localization/language_text.h"
+#include "framework/services/link_buttons.h"
+#include "framework/services/version_check.h"
 
 namespace MOX {
 
 void RegisterFrameworkTypes() {
     Types::Register<Linker::ProjectSettingsContainer, Linker::EditorMOXSettingsData>();
     Types::Register<ObsoletedPrefabComponent, DestroyWithDelay, NoInternetPlug>();
+    Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton>();
+    Localization::RegisterLabels();
 }
 
 } // namespace MOX
