@@ -1,10 +1,10 @@
 #include "framework/localization/localization_manager.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/lasting.h"
 #include "framework/core/debug.h"
 #include "framework/core/enums.h"
 #include "framework/localization/languages.h"
-#include "engine/assets/resources.h"
 
 namespace MOX::Localization {
 namespace {

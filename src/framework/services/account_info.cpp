@@ -33,14 +33,16 @@ std::optional<std::string_view> FirstApp(Platform platform, std::string_view pag
 
 WebRequest AccountInfo::LoadMostImportantApp(std::string_view accountID) const {
     const WebEndpoints& web = WebEndpoints::Current();
-    const WebRequest request =
-        StorePage::Request(platform == Platform::Android ? fmt::format("{}/{}&hl=en", web.android_store, accountID)
-                                                         : fmt::format("{}/us/developer/id{}", web.ios_store, accountID));
+    const WebRequest request = StorePage::Request(platform == Platform::Android
+                                                      ? fmt::format("{}/{}&hl=en", web.android_store, accountID)
+                                                      : fmt::format("{}/us/developer/id{}", web.ios_store, accountID));
     request.WhenDone([account = *this](const WebRequest& done) { account.OnAccountPageLoaded(done); });
     return request;
 }
 
-void AccountInfo::OnAccountPageLoaded(const std::optional<WebRequest>& operation) const { result(ReadAnswer(operation)); }
+void AccountInfo::OnAccountPageLoaded(const std::optional<WebRequest>& operation) const {
+    result(ReadAnswer(operation));
+}
 
 AccountInfo::AppId AccountInfo::ReadAnswer(const std::optional<WebRequest>& operation) const {
     if (operation && operation->Succeeded()) return AppId(FirstApp(platform, operation->Body()));

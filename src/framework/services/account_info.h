@@ -14,7 +14,8 @@ class AccountInfo {
 public:
     using AppId = std::optional<std::string>;
 
-    AccountInfo(device::Platform platform, Handler<const AppId&> result) : result(std::move(result)), platform(platform) {}
+    AccountInfo(device::Platform platform, Handler<const AppId&> result)
+        : result(std::move(result)), platform(platform) {}
 
     /// `accountID` is an `ApplicationInfo::accountId` of that platform's store.
     WebRequest LoadMostImportantApp(std::string_view accountID) const;

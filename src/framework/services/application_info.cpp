@@ -65,7 +65,8 @@ Record ApplicationInfo::GetCurrentFromResources(Platform platform) {
     const std::string path = std::string(platform == Platform::Android ? "Android" : "iOS").append(fileName);
     Record shipped;
     Utils::Try("Read AppStore Info from Resources", [&] {
-        if (const auto asset = Resources::Require(path, &IsA<TextAsset>).As<TextAsset>()) shipped = FromJson(asset->text);
+        if (const auto asset = Resources::Require(path, &IsA<TextAsset>).As<TextAsset>())
+            shipped = FromJson(asset->text);
     });
     if (shipped) Lasting<State>().current = shipped;
     return shipped;

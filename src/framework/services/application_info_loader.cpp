@@ -28,11 +28,12 @@ struct LanguageCodes {
 constexpr auto kLanguageCodes = [] {
     using enum SystemLanguage;
     return std::to_array<LanguageCodes>({
-        {Arabic, "ar", "bh"}, {Chinese, "zh", "hk"}, {Czech, "cs", "cz"}, {Danish, "da", "dk"}, {Dutch, "nl", "nl"},
-        {Finnish, "fi", "fi"}, {French, "fr", "fr"}, {German, "de", "de"}, {Greek, "el", "gr"}, {Italian, "it", "it"},
-        {Japanese, "ja", "jp"}, {Korean, "ko", "kr"}, {Norwegian, "no", "no"}, {Polish, "pl", "pl"},
-        {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"}, {Russian, "ru", "ru"}, {Spanish, "es", "es"},
-        {Swedish, "sv", "se"}, {Thai, "th", "th"}, {Turkish, "tr", "tr"},
+        {Arabic, "ar", "bh"},    {Chinese, "zh", "hk"}, {Czech, "cs", "cz"},      {Danish, "da", "dk"},
+        {Dutch, "nl", "nl"},     {Finnish, "fi", "fi"}, {French, "fr", "fr"},     {German, "de", "de"},
+        {Greek, "el", "gr"},     {Italian, "it", "it"}, {Japanese, "ja", "jp"},   {Korean, "ko", "kr"},
+        {Norwegian, "no", "no"}, {Polish, "pl", "pl"},  {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"},
+        {Russian, "ru", "ru"},   {Spanish, "es", "es"}, {Swedish, "sv", "se"},    {Thai, "th", "th"},
+        {Turkish, "tr", "tr"},
     });
 }();
 constexpr LanguageCodes kOtherLanguages{SystemLanguage::English, "en", "us"};
@@ -74,7 +75,8 @@ void ReadVersion(StorePage& page, ApplicationInfo& info) {
 }
 
 void ReadDetails(StorePage& page, ApplicationInfo& info) {
-    if (const auto name = page.Take({"itemprop=\"name\">", ">"}, {"<"})) info.name(Utils::UnencodeHtml(std::string(*name)));
+    if (const auto name = page.Take({"itemprop=\"name\">", ">"}, {"<"}))
+        info.name(Utils::UnencodeHtml(std::string(*name)));
     if (const auto account = page.Take({"href=\"/store/apps/dev"}, {"\""}))
         info.accountId(std::string(ApplicationInfo::androidAccountIdPrefix).append(*account));
     if (const auto image = page.Take({"data-screenshot-item-index=", "srcset=\""}, {" ", "\""})) info.imageURL(*image);
