@@ -38,6 +38,12 @@ public:
         for (const Listener& listener : *listeners) Guard("Event", [&] { listener(args...); });
     }
 
+    /// The first handler that throws ends the raise, and the caller gets the exception.
+    void RaiseUnguarded(Args... args) const {
+        if (const auto listeners = _listeners)
+            for (const Listener& listener : *listeners) listener(args...);
+    }
+
     bool HasListeners() const { return _listeners && std::any_of(_listeners->begin(), _listeners->end(), IsLiving); }
     void Clear() { _listeners.reset(); }
 

@@ -195,9 +195,9 @@ void Stage::AdvanceOperations() {
         bool finished = true; // a load that throws is given up
         Guard("Scene load", [&] { finished = Advance(job); });
         if (!finished) return;
-        job.operation->progress = 1;
-        job.operation->isDone = true;
+        const auto operation = job.operation;
         jobs.pop_front();
+        operation->Finish();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/core/operation.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -43,12 +44,10 @@ private:
 enum class LoadMode { Single, Additive };
 
 /// A load or an unload that takes some frames.
-struct SceneOperation {
+struct SceneOperation : Operation {
     /// A load's progress while it is ready but held back.
     static constexpr float kReady = 0.9f;
 
-    float progress = 0;
-    bool isDone = false;
     /// While false, the loaded scene stays out of sight, and later operations wait behind it.
     bool allowActivation = true;
 };

@@ -1,0 +1,18 @@
+#include "framework/scenes/loading_widgets.h"
+
+#include <fmt/core.h>
+
+#include "framework/scenes/scene_loader_base.h"
+
+namespace MOX::SceneManagement {
+
+void LoadingWidget::WhenEnabled() {
+    Clear();
+    SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingWidget::Show};
+}
+
+void LoadingWidget::WhenDisabled() { SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingWidget::Show}; }
+
+void LoadingPercent::Show(float progress) { percent_field->text = fmt::format("{:.1f}%", progress * 100); }
+
+} // namespace MOX::SceneManagement
