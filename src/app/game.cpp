@@ -8,14 +8,15 @@
 #include "engine/assets/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
+#include "framework/scenes/scene_loader_base.h"
 
 namespace app {
 
 using namespace engine;
+using MOX::SceneManagement::SceneLoaderBase;
 
 namespace {
 
-constexpr std::string_view kFirstScene = "SampleSalon";
 constexpr int kFailed = 1, kBadOption = 2;
 
 std::string ContentFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"; }
@@ -32,11 +33,13 @@ void SetUpGame(const device::Options& options, device::Occasion occasion) {
 
 void StartGame() {
     AddStartUpHooks();
+    MarkSceneOffers();
     const std::string& chosen = device::Device::Described().scene;
-    Runtime::Start(chosen.empty() ? kFirstScene : chosen);
+    if (!chosen.empty()) MOX::MOXSettings::settings().first_scene_name = chosen;
+    Runtime::Start(SceneLoaderBase::zero_scene);
 }
 
-bool IsSwitchingScenes() { return Stage::IsBusy(); }
+bool IsSwitchingScenes() { return SceneLoaderBase::IsLoadingLevel() || Stage::IsBusy(); }
 
 int RunProgram(int argc, char** argv, const std::function<int(const device::Options&)>& run) {
     const std::string usage = device::Usage(std::filesystem::path(argv[0]).filename().string());

@@ -3,15 +3,23 @@
 #include "engine/runtime/runtime.h"
 #include "framework/core/pause_manager.h"
 #include "framework/localization/localization_resources.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/splash_movie.h"
+#include "game/common/sleepless_scene_offer.h"
 
 namespace app {
 
 using namespace MOX;
+using namespace MOX::SceneManagement;
 
 void AddStartUpHooks() {
     // Within a phase, hooks run in the order of these lines.
+    Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &SplashMovie::Play);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::InitLocalization::Init);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
 }
+
+void MarkSceneOffers() { InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }
 
 } // namespace app

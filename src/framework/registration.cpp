@@ -6,6 +6,8 @@
 #include "framework/localization/language_text.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
+#include "framework/scenes/loading_widgets.h"
+#include "framework/ui/service_fade.h"
 
 namespace MOX {
 
@@ -14,6 +16,9 @@ void RegisterFrameworkTypes() {
     Types::Register<ObsoletedPrefabComponent, DestroyWithDelay, NoInternetPlug>();
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton>();
     Localization::RegisterLabels();
+
+    using namespace SceneManagement;
+    Types::Register<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
 }
 
 } // namespace MOX

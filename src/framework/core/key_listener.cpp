@@ -1,7 +1,7 @@
 #include "framework/core/key_listener.h"
 
 #include "engine/core/lasting.h"
-#include "engine/scene/stage.h"
+#include "framework/scenes/scene_loader_base.h"
 
 namespace MOX {
 namespace {
@@ -35,7 +35,7 @@ void KeyListener::WhenCreated() {
 }
 
 void KeyListener::Update() {
-    if (Stage::IsBusy()) return;
+    if (SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
     // Gathered first: a handler may change what is watched.
     std::vector<Key> pressed;
     for (const Key key : Watch().keys_to_check)

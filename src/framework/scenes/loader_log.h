@@ -12,6 +12,8 @@ inline void Error(std::string_view line) { MOXDebugExtensions::Error(MOXDebug::S
 void Try(std::string_view place, auto&& call) { MOXDebugExtensions::Try(MOXDebug::SceneLoader, place, call); }
 
 /// In a `catch (...)` block: reports what was caught.
-inline void Caught(std::string_view place) { Try(place, [] { throw; }); }
+inline void Caught(std::string_view place) {
+    Try(place, [] { throw; });
+}
 
 } // namespace MOX::LoaderLog

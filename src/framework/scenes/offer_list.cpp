@@ -118,8 +118,9 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::strin
 }
 
 int SceneLoaderBase::GetOfferToShow(const std::string& current_scene, const std::string& target_scene) {
-    const Offer showable = FirstValid(
-        NeedOffers(), [&](ISceneOffer& offer) { return offer.type() && offer.CanBeShown(current_scene, target_scene); });
+    const Offer showable = FirstValid(NeedOffers(), [&](ISceneOffer& offer) {
+        return offer.type() && offer.CanBeShown(current_scene, target_scene);
+    });
     if (!showable) LoaderLog::Info(kAllSkipped);
     return showable ? showable->priority() : 0;
 }

@@ -7,7 +7,7 @@
 #include "framework/core/coroutine_handler.h"
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/transition_handler_main.h"
-//UI #include "framework/ui/canvas_constructor.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace MOX::SceneManagement {
 
@@ -39,7 +39,8 @@ void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done(typeid(SceneLoaderBase));
     if (GetCurrentSceneName() == zero_scene)
         CoroutineHandler::Start(LeaveZeroScene());
-    //UI else if (device::Device::IsEditor()) CanvasConstructor::CreateEventSystemIfNotExist();
+    else if (device::Device::IsEditor())
+        CanvasConstructor::CreateEventSystemIfNotExist();
 }
 
 Transition SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration, LoadMode) {

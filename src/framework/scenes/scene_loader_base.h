@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/stage.h"
-#include "framework/core/settings.h"
 #include "framework/core/safe_event.h"
+#include "framework/core/settings.h"
 #include "framework/scenes/loadable.h"
 #include "framework/scenes/scene_offer.h"
 #include "framework/scenes/transition_handler.h"

@@ -30,9 +30,9 @@ bool SceneOfferBase::IsDelayShowPassed(const std::string& current_scene) const {
 
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     if (target_scene == OfferScene()) {
-        LoaderLog::Error(fmt::format(
-            "You can't call transition to {}! You must configure offer handler in CustomSettings scripts.",
-            target_scene));
+        LoaderLog::Error(
+            fmt::format("You can't call transition to {}! You must configure offer handler in CustomSettings scripts.",
+                        target_scene));
         return OfferReply::Skipped;
     }
     if (current_scene == OfferScene() || (!allowOnSameScene && current_scene == target_scene) ||

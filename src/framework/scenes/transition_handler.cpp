@@ -6,7 +6,7 @@
 #include "framework/core/next_frame_call.h"
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
-//UI #include "framework/ui/canvas_constructor.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace MOX::SceneManagement {
 
@@ -147,7 +147,7 @@ Routine TransitionHandler::WaitOutAnimation(double realStart) const {
 
 void TransitionHandler::Complete() {
     if (std::exchange(loadState, loadStateComplete) == loadStateComplete) return;
-    //UI CanvasConstructor::CreateEventSystemIfNotExist();
+    CanvasConstructor::CreateEventSystemIfNotExist();
     if (visible_loading_ui) ServiceFade::HideLoadingUI();
     Uncover();
     SceneLoaderBase::CompleteTransition();

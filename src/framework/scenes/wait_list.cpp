@@ -3,10 +3,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
 #include "framework/core/coroutine_handler.h"
-//LOC #include "framework/localization/languages.h"
+// LOC #include "framework/localization/languages.h"
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
-//UI #include "framework/ui/service_message.h"
+// UI #include "framework/ui/service_message.h"
 
 namespace MOX::SceneManagement {
 
@@ -48,7 +48,7 @@ public:
         ChangeLoadProgress(load_percent);
     }
 
-    void HandleMessage(const std::string& /*progressBytes*/) {} //UI
+    void HandleMessage(const std::string& /*progressBytes*/) {} // UI
 
 private:
     static Loadables::iterator FirstWaiting() { return std::ranges::find_if(loaddable_list(), IsWaiting); }

@@ -34,10 +34,9 @@ public:
 
     /// Transparent black is the layer's own colour.
     static RoutineHandle FadeScreen(float target_alpha, float duration, Action callback,
-                                            Color background_color = kClear);
+                                    Color background_color = kClear);
     /// Fills or empties in half the duration; a covering fill then holds for the other half.
-    static RoutineHandle FadeScreenFillAmount(float target, float duration, Action callback,
-                                                      bool visible_loading_ui);
+    static RoutineHandle FadeScreenFillAmount(float target, float duration, Action callback, bool visible_loading_ui);
     static void SetAlpha(float target_alpha);
     static void SceneTransition(bool open, Action callback, float fade_time);
     /// Does nothing: the layer fades no group but its own.

@@ -15,8 +15,7 @@ void SwitchTo(const std::string& name, Scenes otherwise) {
 
 } // namespace
 
-//UIBEGIN
-void GoToSceneButton::Click(const PointerEvent&) {
+void GoToSceneButton::Click(const PointerEvent*) {
     if (resetGameMode) AnalyticsManager::game_mode = 0;
     SwitchTo(safeTarget, target);
 }
@@ -25,7 +24,6 @@ void GoToSceneButton::Describe(Fields& fields) {
     PointerClickBase::Describe(fields);
     fields("safeTarget", safeTarget)("resetGameMode", resetGameMode)("target", target);
 }
-//UIEND
 
 void SwitchBackToScene::Action() { SwitchTo(sceneName, target_scene); }
 

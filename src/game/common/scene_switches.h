@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/input/input.h"
-//UI #include "framework/ui/pointer_click_base.h"
+#include "framework/ui/pointer_click.h"
 #include "game/common/scene_loader.h"
 
 namespace MOX::SceneManagement {
 
-//UIBEGIN
 /// Switches scenes when it is tapped.
 class GoToSceneButton final : public PointerClickBase {
 public:
@@ -15,10 +14,9 @@ public:
     bool resetGameMode = false;
     Scenes target = Scenes::None;
 
-    void Click(const PointerEvent&) override;
+    void Click(const PointerEvent* = nullptr) override;
     void Describe(Fields& fields) override;
 };
-//UIEND
 
 /// Switches scenes on the back key.
 class SwitchBackToScene final : public Component {
