@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/mox.h"
+
 namespace MOX {
 
 using SceneNames = std::set<std::string, std::less<>>;
