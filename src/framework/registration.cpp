@@ -4,9 +4,9 @@
 #include "framework/core/linker.h"
 #include "framework/core/small_components.h"
 #include "framework/localization/language_text.h"
+#include "framework/scenes/loading_widgets.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
-#include "framework/scenes/loading_widgets.h"
 #include "framework/ui/service_fade.h"
 
 namespace MOX {
