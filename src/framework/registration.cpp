@@ -8,12 +8,18 @@
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/service_fade.h"
+#include "framework/ui/linker.h"
 
 namespace MOX {
 
 void RegisterFrameworkTypes() {
     Types::Register<Linker::ProjectSettingsContainer, Linker::EditorMOXSettingsData>();
     Types::Register<ObsoletedPrefabComponent, DestroyWithDelay, NoInternetPlug>();
+
+    // Overlays and panels
+    Types::Register<Linker::WarningPanel, Linker::ServiceMessage, OrderedGameObject>();
+    Types::Register<Linker::DialoguePanel, Linker::SettingsPanel, Linker::PausePanel, PauseButton, PauseToggleButton>();
+    Types::Register<Linker::CanvasBlocker, Linker::PointerClickHandler>();
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton>();
     Localization::RegisterLabels();
 

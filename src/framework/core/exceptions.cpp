@@ -8,11 +8,13 @@
 
 namespace MOX {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
-    return std::string(engine::detail::Unqualified(name ? name.get() : type.name()));
+    return name ? name.get() : type.name();
 }
+
+std::string ShortTypeName(const std::type_info& type) { return std::string(engine::detail::Unqualified(FullTypeName(type))); }
 
 DetailedException::DetailedException(const std::string& message, std::string stackTrace)
     : runtime_error(message), _details(std::make_shared<Details>(Details{.stackTrace = std::move(stackTrace)})) {}

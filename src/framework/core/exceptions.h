@@ -11,6 +11,7 @@
 
 namespace MOX {
 
+std::string FullTypeName(const std::type_info& type);
 /// A run-time type's name without its namespaces.
 std::string ShortTypeName(const std::type_info& type);
 

@@ -3,10 +3,9 @@
 #include "engine/input/event_system.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/core/service_container.h"
 
 namespace MOX {
-
-using namespace engine;
 
 namespace {
 
@@ -47,6 +46,8 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
     background->color = isOn ? kOnColor : kOffColor;
     OnChangeEvent(*this, isOn);
 }
+
+CanvasConstructor::CanvasConstructor(std::string nameObj) : CanvasConstructor(std::move(nameObj), ServiceContainer::canvas()) {}
 
 CanvasConstructor::CanvasConstructor(std::string nameObj, const RectRef& canvasRect) {
     baseObject = AddObject(std::move(nameObj), canvasRect, baseTran, Anchors::Stretch(), {});

@@ -5,8 +5,6 @@
 
 namespace MOX {
 
-using namespace engine;
-
 void ControlHandler::WhenCreated() {
     rectTransform = UiRect::On(Self());
     if (const Ref<Animator> animator = GetComponent<Animator>()) animator->realTime = true;

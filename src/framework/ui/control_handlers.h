@@ -2,19 +2,20 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "framework/core/mox.h"
 
 namespace MOX {
 
 /// Base of what sits beside a control and answers it. The control animates during a pause too, and about its middle.
-class ControlHandler : public engine::Component {
+class ControlHandler : public Component {
 public:
     bool center_pivot = true;
 
-    void Describe(engine::Fields& fields) override { fields("center_pivot", center_pivot); }
+    void Describe(Fields& fields) override { fields("center_pivot", center_pivot); }
     void WhenCreated() override;
 
 protected:
-    engine::Ref<engine::UiRect> rectTransform;
+    Ref<UiRect> rectTransform;
 };
 
 /// Hears the clicks of the button on its object.
@@ -24,7 +25,7 @@ public:
     virtual void OnButtonClick() = 0;
 
 protected:
-    engine::Ref<engine::Button> button;
+    Ref<Button> button;
 };
 
 /// Hears the changes of the toggle on its object.
@@ -36,7 +37,7 @@ public:
     void SetToggle(bool param) { toggle->SetOn(param); }
 
 protected:
-    engine::Ref<engine::Toggle> toggle;
+    Ref<Toggle> toggle;
 };
 
 } // namespace MOX

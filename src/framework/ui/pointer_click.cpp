@@ -4,8 +4,6 @@
 
 namespace MOX {
 
-using namespace engine;
-
 namespace {
 
 struct BlockerEvents {

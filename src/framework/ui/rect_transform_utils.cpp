@@ -2,8 +2,6 @@
 
 namespace MOX {
 
-using namespace engine;
-
 void RectTransformUtils::CenterPivot(const Ref<UiRect>& rt) {
     constexpr Vec2 kCenter{0.5f};
     const Vec2 shift = MultiplyV2({kCenter - rt->Pivot(), rt->SizeOffset(), Vec2(rt->Self()->LocalScale())});

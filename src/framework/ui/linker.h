@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/pause_panel.h"
+#include "framework/ui/warning_panel.h"
+#include "framework/ui/service_message.h"
+
+/// The concrete classes that scenes and templates name.
+namespace MOX::Linker {
+
+class ServiceMessage : public MOX::ServiceMessage {};
+class WarningPanel : public MOX::WarningPanel {};
+
+/// Code uses `Base` itself; only content still names the subclass.
+template <class Base>
+class Retired : public Base {
+public:
+    [[no_unique_address]] LinkerWarning lm;
+};
+
+class CanvasBlocker : public Retired<MOX::CanvasBlocker> {};
+class DialoguePanel : public Retired<MOX::DialoguePanel> {};
+class PausePanel : public Retired<MOX::PausePanel> {};
+class PointerClickHandler : public Retired<MOX::PointerClickHandler> {};
+class SettingsPanel : public Retired<MOX::SettingsPanel> {};
+
+} // namespace MOX::Linker
