@@ -14,7 +14,9 @@ std::string FullTypeName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
-std::string ShortTypeName(const std::type_info& type) { return std::string(engine::detail::Unqualified(FullTypeName(type))); }
+std::string ShortTypeName(const std::type_info& type) {
+    return std::string(engine::detail::Unqualified(FullTypeName(type)));
+}
 
 DetailedException::DetailedException(const std::string& message, std::string stackTrace)
     : runtime_error(message), _details(std::make_shared<Details>(Details{.stackTrace = std::move(stackTrace)})) {}

@@ -47,7 +47,8 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
     OnChangeEvent(*this, isOn);
 }
 
-CanvasConstructor::CanvasConstructor(std::string nameObj) : CanvasConstructor(std::move(nameObj), ServiceContainer::canvas()) {}
+CanvasConstructor::CanvasConstructor(std::string nameObj)
+    : CanvasConstructor(std::move(nameObj), ServiceContainer::canvas()) {}
 
 CanvasConstructor::CanvasConstructor(std::string nameObj, const RectRef& canvasRect) {
     baseObject = AddObject(std::move(nameObj), canvasRect, baseTran, Anchors::Stretch(), {});

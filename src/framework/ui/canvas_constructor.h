@@ -43,19 +43,17 @@ public:
     ObjectRef baseObject;
     RectRef baseTran;
 
-    static Ref<Canvas> CreateCanvas(std::string nameObj, Canvas::Mode renderMode,
-                                                    RectRef& rectTransform);
+    static Ref<Canvas> CreateCanvas(std::string nameObj, Canvas::Mode renderMode, RectRef& rectTransform);
     static RectRef CreateCanvas(std::string nameObj, Canvas::Mode renderMode, int sortingOrder);
     /// An overlay below those of the scene.
     static RectRef CreateSimpleCanvas();
     static void CreateEventSystemIfNotExist();
 
     static ObjectRef AddObject(std::string name, const RectRef& parent, RectRef& rectTran);
-    static ObjectRef AddObject(std::string name, const RectRef& parent, RectRef& rectTran,
-                               const Anchors& anchor, const Frame& rect, float pivotX = 0.5f,
-                               float pivotY = 0.5f);
-    static ObjectRef AddObject(std::string name, const RectRef& parent, const Anchors& anchor,
+    static ObjectRef AddObject(std::string name, const RectRef& parent, RectRef& rectTran, const Anchors& anchor,
                                const Frame& rect, float pivotX = 0.5f, float pivotY = 0.5f);
+    static ObjectRef AddObject(std::string name, const RectRef& parent, const Anchors& anchor, const Frame& rect,
+                               float pivotX = 0.5f, float pivotY = 0.5f);
 
     static RectRef AddHorizontal(const RectRef& parent);
     /// Across the parent, `positionY` below its top.
@@ -71,7 +69,7 @@ public:
     static Ref<Button> AddButton(const RectRef& parent, std::string label, Action onClick);
     /// `onChange` hears later changes only.
     static Ref<Toggle> AddToggle(const RectRef& parent, std::string label, bool isOn,
-                                                 Handler<ChangeToggle&, bool> onChange);
+                                 Handler<ChangeToggle&, bool> onChange);
     /// A view that scrolls up and down, for the caller to place. Answers with its content.
     static RectRef AddRectView(const RectRef& parent, float contentHeight, RectRef& viewTran);
     static Ref<InputField> AddInputField(const RectRef& parent);

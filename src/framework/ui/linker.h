@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/pause_panel.h"
-#include "framework/ui/warning_panel.h"
 #include "framework/ui/service_message.h"
+#include "framework/ui/warning_panel.h"
 
 /// The concrete classes that scenes and templates name.
 namespace MOX::Linker {

@@ -2,8 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "framework/core/delayed_call_handler.h"
-#include "framework/core/smooth_instruction.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/smooth_instruction.h"
 #include "framework/ui/pointer_click.h"
 
 namespace MOX {
