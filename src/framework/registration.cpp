@@ -7,8 +7,8 @@
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
-#include "framework/ui/service_fade.h"
 #include "framework/ui/linker.h"
+#include "framework/ui/service_fade.h"
 
 namespace MOX {
 
@@ -19,7 +19,7 @@ void RegisterFrameworkTypes() {
     // Overlays and panels
     Types::Register<Linker::WarningPanel, Linker::ServiceMessage, OrderedGameObject>();
     Types::Register<Linker::DialoguePanel, Linker::SettingsPanel, Linker::PausePanel, PauseButton, PauseToggleButton>();
-    Types::Register<Linker::CanvasBlocker, Linker::PointerClickHandler>();
+    Types::Register<Linker::CanvasBlocker, Linker::PointerClickHandler, Linker::QuitMenu>();
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton>();
     Localization::RegisterLabels();
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/pause_panel.h"
+#include "framework/ui/quit_menu.h"
 #include "framework/ui/service_message.h"
-#include "framework/ui/warning_panel.h"
 
 /// The concrete classes that scenes and templates name.
 namespace MOX::Linker {
@@ -21,6 +21,7 @@ class CanvasBlocker : public Retired<MOX::CanvasBlocker> {};
 class DialoguePanel : public Retired<MOX::DialoguePanel> {};
 class PausePanel : public Retired<MOX::PausePanel> {};
 class PointerClickHandler : public Retired<MOX::PointerClickHandler> {};
+class QuitMenu : public Retired<MOX::QuitMenu> {};
 class SettingsPanel : public Retired<MOX::SettingsPanel> {};
 
 } // namespace MOX::Linker
