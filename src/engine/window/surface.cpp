@@ -24,6 +24,8 @@ Surface::Video::Video(bool onDisplay) {
     if (!onDisplay) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would poll for the quit event
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm"); // merely looking for Wayland would print a complaint
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(onDisplay ? kNoDisplay : kNoGraphics);
 }

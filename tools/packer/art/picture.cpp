@@ -12,7 +12,9 @@ namespace packer {
 namespace {
 
 /// Room for the soft edge, which spreads when a sprite is drawn small. In texture pixels.
-constexpr float kFringe = kGutter / 2.0f;
+constexpr float kFringe = 2;
+/// A cut corner adds an edge across the sprite. Pixels are shaded in blocks, so those along an edge are shaded twice.
+constexpr float kPixelsPerEdgePixel = 6;
 /// Measuring is a little coarse; what is empty is trimmed away afterwards.
 constexpr float kMeasuringMargin = 2;
 
@@ -124,7 +126,7 @@ std::optional<Layer> Trimmed(const Layer& layer) {
                  {layer.bounds.At(ink->min / size), layer.bounds.At(ink->max / size)}};
 }
 
-/// The box around the ink, with its corners cut off as far as they are empty.
+/// The box around the ink, with its corners cut off as far as they are empty, where that pays.
 std::vector<Vec2> Outline(const Layer& layer) {
     const std::optional<Rect> ink = InkBox(layer.pixels);
     if (!ink || layer.pixels.IsOpaque()) return {};
@@ -144,6 +146,8 @@ std::vector<Vec2> Outline(const Layer& layer) {
             const Vec2 gap = glm::abs(fringed(pixel).At(corner) - box.At(corner)) / box.Size();
             cut = std::min(cut, gap.x + gap.y);
         });
+        const float saved = cut * cut * box.Width() * box.Height() / 2;
+        if (saved < kPixelsPerEdgePixel * glm::length(box.Size())) cut = 0;
         outline.push_back(box.At(Lerp(corner, kCorners[(index + 3) % 4], cut)) / size);
         if (cut > 0) outline.push_back(box.At(Lerp(corner, kCorners[(index + 1) % 4], cut)) / size);
     }
