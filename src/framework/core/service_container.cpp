@@ -1,7 +1,7 @@
 #include "framework/core/service_container.h"
 
 #include "engine/scene/stage.h"
-#include "engine/ui/canvas.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace MOX {
 
@@ -15,9 +15,7 @@ Ref<SceneObject> ServiceContainer::gameObject() {
 Ref<UiRect> ServiceContainer::canvas() {
     const Ref<SceneObject> parent = gameObject();
     if (canvas_container) return canvas_container;
-    const Ref<Canvas> overlay = SceneObject::Create("ServiceCanvas")->AddComponent<Canvas>();
-    overlay->order = kSortingOrder;
-    canvas_container = UiRect::On(overlay->Self());
+    canvas_container = CanvasConstructor::CreateCanvas("ServiceCanvas", Canvas::Mode::Overlay, kSortingOrder);
     canvas_container->Self()->SetParent(parent, Keep::Local);
     return canvas_container;
 }

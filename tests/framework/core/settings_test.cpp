@@ -1,0 +1,159 @@
+#include "framework/core/settings.h"
+
+#include "engine/core/files.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/file_operations.h"
+#include "framework/core/awake_static.h"
+#include "framework/core/buffer_manager.h"
+#include "framework/core/linker.h"
+#include "framework/core/pause_manager.h"
+#include "framework/core/settings_assets.h"
+#include "framework/core/used_assemblies.h"
+#include "support/game_test.h"
+
+namespace MOX {
+namespace {
+
+using device::Platform;
+
+/// Without the game's content.
+using BareSettings = EngineTest;
+using ProjectSettings = GameTest;
+
+TEST_F(BareSettings, AMissingAssetGivesTheDefaultsAndWritesNothing) {
+    EXPECT_EQ(MOXSettings::settings().first_scene_name, "MainMenu");
+    EXPECT_EQ(MOXSettings::settings().locale_text_format, TextFormat::none);
+    EXPECT_EQ(&MOXSettings::settings(), &MOXSettings::settings());
+    EXPECT_FALSE(FileExists(EditorBridge::ProjectPath("Resources/ProjectSettings.asset")));
+}
+
+TEST_F(BareSettings, TheSwitchEndsGuardedHooksOnceTheSettingsHaveLoaded) {
+    Types::Register<Linker::ProjectSettingsContainer>();
+    AddDocument("asset", "ProjectSettings", "ProjectSettingsContainer: {static_awake_initialization: false}");
+    AddDocument("scene", "Zero", "{}");
+    EXPECT_NO_THROW(AwakeStatic::Done(typeid(*this)));
+
+    bool laterHookRan = false;
+    Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &MOXSettings::Init);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, [&] { laterHookRan = true; });
+    Runtime::Start("Zero");
+    Runtime::SetPaused(true);
+
+    EXPECT_TRUE(TakeError("by MOX Settings."));
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_TRUE(laterHookRan);
+}
+
+TEST_F(ProjectSettings, BothLanguagesShipInsideTheApp) {
+    const MOXSettingsData& settings = MOXSettings::settings();
+    EXPECT_EQ(settings.localized_local_storage, (std::vector{Language::English, Language::Russian}));
+    EXPECT_EQ(settings.localized_text_path.PathResource(Language::Russian), "LanguageText/Textrussian");
+    EXPECT_FALSE(MOXSettings::AllowedAssetBundles());
+}
+
+TEST_F(ProjectSettings, VersionsAreReadFromDigits) {
+    const std::pair<std::string_view, std::uint32_t> cases[] = {
+        {"7.10.0", 7100}, {"", 1}, {"v2-0b3", 203}, {"beta", 1}, {"4294967295", 4294967295}, {"4294967296", 1}};
+    for (const auto& [text, number] : cases) EXPECT_EQ(ConstSettings::GetVersionNumber(text), number) << text;
+
+    MOXSettingsData& settings = MOXSettings::settings();
+    EXPECT_EQ(settings.global_assets_version(), 1u);
+    EXPECT_EQ(settings.global_assets_version_folder(), "");
+    settings.custom_global_assets_version = 0;
+    EXPECT_EQ(settings.global_assets_version(), ConstSettings::GetVersionNumber(device::Device::kAppVersion));
+    settings.custom_global_assets_version = 5;
+    EXPECT_EQ(settings.global_assets_version_folder(), "5");
+}
+
+TEST_F(ProjectSettings, TheEditorHasItsOwnSayOnBundles) {
+    MOXSettings::settings().asset_bundle_storage_enabled = true;
+    EXPECT_FALSE(EditorMOXSettings::settings());
+    EXPECT_TRUE(MOXSettings::AllowedAssetBundles());
+
+    PlayOn(Platform::Editor);
+    EXPECT_FALSE(MOXSettings::AllowedAssetBundles());
+    DestroyImmediate(EditorMOXSettings::settings());
+    WriteFile(EditorBridge::ProjectPath(EditorMOXSettings::kPath), R"({"allow_asset_bundles_in_editor": true})");
+    EXPECT_TRUE(MOXSettings::AllowedAssetBundles());
+}
+
+TEST_F(ProjectSettings, PassPhrasesComeFromTheEnvironmentAndReachNoFile) {
+    setenv("MOX_KEYSTORE_PASS", "sesame-store", 1);
+    setenv("MOX_KEYALIAS_PASS", "sesame-alias", 1);
+    PlayOn(Platform::Editor);
+    EXPECT_EQ(EditorMOXSettings::settings()->keystore_pass(), "sesame-store");
+    EXPECT_EQ(EditorMOXSettings::settings()->keyalias_pass(), "sesame-alias");
+    EXPECT_EQ(ReadFile(EditorBridge::ProjectPath(EditorMOXSettings::kPath)).find("sesame"), std::string::npos);
+}
+
+TEST_F(ProjectSettings, DamagedEditorSettingsAreNotOverwritten) {
+    PlayOn(Platform::Editor);
+    const std::string file = EditorBridge::ProjectPath(EditorMOXSettings::kPath);
+    WriteFile(file, "{cut");
+    EXPECT_TRUE(EditorMOXSettings::settings()->always_local_url_in_editor);
+    EXPECT_TRUE(TakeError(EditorMOXSettings::kPath));
+    EXPECT_TRUE(Logged("Confirm creation of the settings asset"));
+    EXPECT_EQ(ReadFile(file), "{cut");
+}
+
+TEST_F(ProjectSettings, AssetsAreMadeByTypeNameOrFallBackToThePlainType) {
+    const auto made = [](std::string_view name) {
+        const Ref<MOXSettingsData> asset = Utils::CreateScriptableAssetWithType<MOXSettingsData>("x.asset", name);
+        return ShortTypeName(typeid(*asset.Get()));
+    };
+    EXPECT_EQ(made("MOX.Linker.ProjectSettingsContainer, MOX.Core.Logic"), "ProjectSettingsContainer");
+    for (const char* name : {"ProjectSettingsContainer, Game", "EditorMOXSettingsData, MOX.Core.Logic",
+                             "DestroyWithDelay, MOX.Core.Logic", "Nothing", ""})
+        EXPECT_EQ(made(name), "MOXSettingsData") << name;
+    EXPECT_TRUE(Utils::CreateScriptableAsset<MOXSettingsData>("x.asset", "Nothing"));
+    EXPECT_TRUE(UsedAssemblies::TryGetTypes(UsedAssemblies::kVideoModule).empty());
+    EXPECT_FALSE(UsedAssemblies::TryGetType(UsedAssemblies::kCoreLogic, "Camera"));
+}
+
+TEST_F(ProjectSettings, LocationsFollowTheSettings) {
+    MOXSettingsData& settings = MOXSettings::settings();
+    settings.global_bundle_storage_path = "https://example.com/app/";
+    settings.localized_local_storage = {Language::Russian};
+    const PathInfo shared(".locale", false);
+
+    EXPECT_EQ(shared.Path(Language::English), "https://example.com/app/AndroidBundles/english.locale");
+    settings.custom_global_assets_version = 7100;
+    EXPECT_EQ(shared.Path(Language::English), "https://example.com/app/AndroidBundles/7100/english.locale");
+    EXPECT_EQ(shared.Path(Language::Russian), Folders::Current().streaming + "/AndroidBundles/russian.locale");
+    EXPECT_EQ(shared.Path(Language::Russian, "here", "P", "1"), "here/P/russian.locale");
+    EXPECT_EQ(shared.Path(Language::Russian, "here", "", "1", true, false), "https://example.com/app/1/russian.locale");
+    EXPECT_TRUE(shared.IsHttps(Language::English));
+    EXPECT_TRUE(shared.IsLocal(Language::Russian));
+    EXPECT_TRUE(PathInfo("http://example.com/", "").IsLocal());
+
+    EXPECT_EQ(shared.PathResource(Language::English), "https://example.com/app/english.locale");
+    EXPECT_EQ(shared.PathResource(Language::English, true, /*force_local=*/true), "app/english.locale");
+    EXPECT_EQ(shared.PathResource(Language::Russian), "app/russian.locale");
+    EXPECT_FALSE(PathInfo(".locale").GetRootForResource(Language::English));
+
+    PlayOn(Platform::MacOS);
+    EXPECT_EQ(shared.Path(), "https://example.com/app/StandaloneOSXBundles/7100/.locale");
+    PlayOn(Platform::Editor);
+    EditorMOXSettings::settings()->path_buffer_bundles = "built";
+    EXPECT_EQ(shared.Path(Language::English, "P", "1"), "built/P/english.locale");
+    EXPECT_EQ(shared.Path(Language::English, "P", "1", false), "https://example.com/app/P/1/english.locale");
+}
+
+TEST(BufferManager, AnswersOnlyWithAValueOfTheTypeAskedFor) {
+    BufferManager::SetVar("k", std::string("x"));
+    BufferManager::SetVar(0, 7);
+    EXPECT_EQ(BufferManager::GetVar<int>("k", 5), 5);
+    EXPECT_EQ(BufferManager::GetVar<std::string>(std::string("k")), "x");
+    EXPECT_EQ(BufferManager::GetVar<int>(0), 7);
+
+    BufferManager::RemoveVar("k");
+    BufferManager::RemoveVar(0);
+    EXPECT_EQ(BufferManager::GetVar<int>(0, 5), 5);
+    BufferManager::SetVar(0, 8);
+    EXPECT_EQ(BufferManager::GetVar<int>(0), 8);
+}
+
+} // namespace
+} // namespace MOX
