@@ -1,6 +1,11 @@
 #include "cases.h"
 
+#include "engine/core/screen.h"
 #include "engine/scene/stage.h"
+#include "framework/core/application_events.h"
+#include "framework/core/delayed_call_handler.h"
+#include "framework/core/key_listener.h"
+#include "framework/core/next_frame_call.h"
 
 namespace bench {
 
@@ -16,7 +21,19 @@ EachFrame TurnCurls() {
     };
 }
 
+/// Every agent that has work in a frame, with nothing to do.
+EachFrame WakeAgents() {
+    constexpr float kLongerThanTheBench = 3600;
+    MOX::NextFrameCall::SavePrefs();
+    MOX::DelayedCallHandler::DelayedCall([] {}, kLongerThanTheBench);
+    MOX::KeyListener::OnKeyPressed() += [](Key) {};
+    Screen::autoRotation.portrait = true;
+    MOX::OrientationMonitor::OnOrientationChanged() += [] {};
+    return [](int) {};
+}
+
 constexpr Case kCases[] = {
+    {"idle_framework", "BenchQuad", WakeAgents},
     {"salon", "BenchSalon", TurnCurls},
     {"still", "BenchSalon"},
 };

@@ -74,6 +74,10 @@ std::string PathInfo::GetPlatformFolderName(device::Platform platform) {
     return std::string(PlatformName(platform)).append(postfix_bundles);
 }
 
+void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const BundleVersion& version) {
+    BundleCache::RemoveOtherVersions(bundle.substr(bundle.rfind(separator) + 1), version);
+}
+
 void PathInfo::Describe(Fields& fields) { fields("prefix", prefix)("postfix", postfix); }
 
 const std::string& PathInfo::StreamingFolder() { return Folders::Current().streaming; }

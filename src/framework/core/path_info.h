@@ -6,6 +6,7 @@
 
 #include "device/options.h"
 #include "engine/scene/object.h"
+#include "engine/storage/bundle_cache.h"
 #include "framework/core/mox.h"
 #include "framework/localization/language.h"
 
@@ -61,6 +62,8 @@ public:
 
     static std::string GetPlatformFolderName();
     static std::string GetPlatformFolderName(device::Platform platform);
+    /// For the bundle that the last name of that location stands for.
+    static void ClearOtherCachedVersions(std::string_view bundle, const BundleVersion& version);
 
     std::string ToString() const { return GetRoot().value_or("") + postfix; }
     bool operator==(const PathInfo&) const = default;

@@ -11,7 +11,9 @@ using Lines = std::vector<std::string>;
 
 class AnalyticsFront : public GameTest {
 protected:
-    AnalyticsFront() { AnalyticsManager::OnLogEvent() += {this, &AnalyticsFront::Hear}; }
+    AnalyticsFront() { Listen(); }
+
+    void Listen() { AnalyticsManager::OnLogEvent() += {this, &AnalyticsFront::Hear}; }
 
     void Hear(const std::string& name, const AnalyticsFields* fields) {
         sent.push_back(fields ? name + " " + AnalyticsManager::ConvertFieldsToString(fields) : name);
@@ -75,17 +77,17 @@ TEST_F(AnalyticsFront, SceneChangesAreScreenViews) {
     Enter("Menu");
     Enter("None");
     AnalyticsManager::game_mode = 3;
-    AnalyticsManager::OnScreenViewLog() += [](std::string& name, const SceneInfo& scene) {
-        name = scene.name == "Secret" ? "" : name + "!";
-    };
+    AnalyticsManager::OnScreenViewLog() +=
+        [](std::string& name, const SceneInfo& scene) { name = scene.name == "Secret" ? "" : name + "!"; };
     Enter("Secret");
     Enter("Salon");
     EXPECT_EQ(sent, (Lines{"LogScreen message:Menu", "LogScreen message:Salon_3!"}));
 }
 
 TEST_F(AnalyticsFront, AFailingSubscriberEndsTheDelivery) {
-    AnalyticsManager::OnLogEvent() += [](const std::string&, const AnalyticsFields*) { throw std::runtime_error("no"); };
-    AnalyticsManager::OnLogEvent() += {this, &AnalyticsFront::Hear};
+    AnalyticsManager::OnLogEvent() +=
+        [](const std::string&, const AnalyticsFields*) { throw std::runtime_error("no"); };
+    Listen();
     AnalyticsManager::Log("Once");
     EXPECT_TRUE(TakeError("MOX Analytics ► Log Event"));
     EXPECT_EQ(sent, Lines{"Once"});

@@ -7,6 +7,7 @@
 #include "framework/core/application_events.h"
 #include "framework/core/key_listener.h"
 #include "framework/core/pause_manager.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "support/game_test.h"
 
 namespace MOX {
@@ -89,6 +90,18 @@ TEST_F(ApplicationSignals, WatchedKeysReachEveryHandler) {
     EXPECT_FALSE(KeyListener::Instance()->IsEnabled());
 }
 
+TEST_F(ApplicationSignals, KeysAreSilentWhileScenesSwitch) {
+    int presses = 0;
+    KeyListener::OnKeyPressed() += [&](Key) { ++presses; };
+    AddDocument("scene", "Elsewhere", "{}");
+    SceneManagement::SceneLoaderBase::SwitchToScene("Elsewhere");
+    PressKey(Key::Escape);
+    EXPECT_EQ(presses, 0);
+    RunFor(5);
+    PressKey(Key::Escape);
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(ApplicationSignals, FlipsAreReportedOnlyWhereTheScreenMayTurn) {
     int ignored = 0, flips = 0;
     OrientationMonitor::OnOrientationChanged() += [&] { ++ignored; };
@@ -132,7 +145,8 @@ TEST_F(SharedAdState, AStoredZeroLeavesTheMinimum) {
 TEST_F(SharedAdState, MutingTellsOfChangesAndTheFullScreenFlagOfEveryWrite) {
     std::string heard;
     AdsInterop::OnMuteSoundsChanged() += [&](bool) { heard += 'm'; };
-    AdsInterop::OnFullscreenAdVisibilityChanged() += [&](bool) { heard += AdsInterop::isFullscreenAdVisible() ? 'f' : '?'; };
+    AdsInterop::OnFullscreenAdVisibilityChanged() +=
+        [&](bool) { heard += AdsInterop::isFullscreenAdVisible() ? 'f' : '?'; };
     for (int i = 0; i < 2; ++i) {
         AdsInterop::muteSounds(true);
         AdsInterop::isFullscreenAdVisible(true);

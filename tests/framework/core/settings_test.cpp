@@ -2,8 +2,8 @@
 
 #include "engine/core/files.h"
 #include "engine/runtime/runtime.h"
-#include "engine/storage/folders.h"
 #include "engine/storage/file_operations.h"
+#include "engine/storage/folders.h"
 #include "framework/core/awake_static.h"
 #include "framework/core/buffer_manager.h"
 #include "framework/core/linker.h"
@@ -101,7 +101,8 @@ TEST_F(ProjectSettings, DamagedEditorSettingsAreNotOverwritten) {
 TEST_F(ProjectSettings, AssetsAreMadeByTypeNameOrFallBackToThePlainType) {
     const auto made = [](std::string_view name) {
         const Ref<MOXSettingsData> asset = Utils::CreateScriptableAssetWithType<MOXSettingsData>("x.asset", name);
-        return ShortTypeName(typeid(*asset.Get()));
+        const MOXSettingsData& data = *asset;
+        return ShortTypeName(typeid(data));
     };
     EXPECT_EQ(made("MOX.Linker.ProjectSettingsContainer, MOX.Core.Logic"), "ProjectSettingsContainer");
     for (const char* name : {"ProjectSettingsContainer, Game", "EditorMOXSettingsData, MOX.Core.Logic",
@@ -139,6 +140,21 @@ TEST_F(ProjectSettings, LocationsFollowTheSettings) {
     EditorMOXSettings::settings()->path_buffer_bundles = "built";
     EXPECT_EQ(shared.Path(Language::English, "P", "1"), "built/P/english.locale");
     EXPECT_EQ(shared.Path(Language::English, "P", "1", false), "https://example.com/app/P/1/english.locale");
+}
+
+TEST_F(ProjectSettings, ClearingCachedVersionsTouchesOneBundleOnly) {
+    const BundleVersion old{0, 0, 0, 1}, fresh{0, 0, 0, 2};
+    const std::string bystander = Folders::Current().cache + "/other";
+    for (const std::string& file : {BundleCache::FileOf("voices", old), BundleCache::FileOf("voices", fresh),
+                                    BundleCache::FileOf("music", old), bystander})
+        WriteFile(file, "bytes");
+
+    for (const char* bundle : {"https://example.com/7/voices", "https://example.com/..", "absent"})
+        PathInfo::ClearOtherCachedVersions(bundle, fresh);
+    EXPECT_FALSE(FileExists(BundleCache::FileOf("voices", old)));
+    EXPECT_TRUE(FileExists(BundleCache::FileOf("voices", fresh)));
+    EXPECT_TRUE(FileExists(BundleCache::FileOf("music", old)));
+    EXPECT_TRUE(FileExists(bystander));
 }
 
 TEST(BufferManager, AnswersOnlyWithAValueOfTheTypeAskedFor) {

@@ -70,7 +70,8 @@ TEST_F(Timing, ThreadsQueueWhileFramesRun) {
     std::atomic<int> finished = 0;
     const auto queue = [&](int thread) {
         for (int i = 0; i < kEach; ++i) {
-            NextFrameCall::Add([&next, thread, i] { next[thread] += NextFrameCall::IsMainThread() && next[thread] == i; });
+            NextFrameCall::Add(
+                [&next, thread, i] { next[thread] += NextFrameCall::IsMainThread() && next[thread] == i; });
             NextFrameCall::SavePrefs();
         }
         ++finished;

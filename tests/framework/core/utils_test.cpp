@@ -39,7 +39,8 @@ TEST_F(Utilities, PicksGoRoundFromARandomStart) {
     }
     EXPECT_EQ(Utils::CopyList(picks), list);
     EXPECT_EQ(Utils::CopyList(fallbacks), list);
-    EXPECT_EQ(Utils::EnumerableToString(members), "0:\tNone\n1:\tSmall\n2:\tInterstitial\n3:\tRewarded\n4:\tEverything\n");
+    EXPECT_EQ(Utils::EnumerableToString(members),
+              "0:\tNone\n1:\tSmall\n2:\tInterstitial\n3:\tRewarded\n4:\tEverything\n");
     EXPECT_THROW(Utils::GetRandomElement(Numbers()), std::out_of_range);
     EXPECT_THROW(Utils::GetRandomIndex(Numbers(), [](int) { return true; }), std::invalid_argument);
 }
@@ -68,9 +69,9 @@ TEST_F(Utilities, CopiesAndDumps) {
 
 TEST_F(Utilities, EnumsAreReadByNameOrNumber) {
     using enum Language;
-    const std::pair<std::string_view, Language> cases[] = {{" english ", English}, {"30", Russian}, {"45", Language(45)},
-                                                           {"HINDI", Hindi},       {"Elvish", Thai}, {"", Thai},
-                                                           {"English,", Thai}};
+    const std::pair<std::string_view, Language> cases[] = {
+        {" english ", English}, {"30", Russian}, {"45", Language(45)}, {"HINDI", Hindi},
+        {"Elvish", Thai},       {"", Thai},      {"English,", Thai}};
     for (const auto& [text, language] : cases) EXPECT_EQ(Utils::ToEnum(text, Thai), language) << text;
     EXPECT_EQ(Utils::ToEnum<AdTypeFlags>("small, rewarded"), AdTypeFlags(5));
 }
@@ -83,7 +84,8 @@ TEST_F(Utilities, TextsAreDigestedAndCleaned) {
 
 TEST_F(Utilities, TheIdentifierLastsUntilItIsDeleted) {
     const std::string uid = Utils::GetUID();
-    EXPECT_TRUE(std::regex_match(uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(
+        std::regex_match(uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_EQ(Utils::GetUID(), uid);
     SettingsStore::Remove("UID");
     EXPECT_NE(Utils::GetUID(), uid);
@@ -104,7 +106,8 @@ TEST_F(Utilities, TimeStampsKeepTheirStoredForm) {
     EXPECT_TRUE(Utils::HasTimePassed("When", 59min, false));
     EXPECT_FALSE(Utils::HasTimePassed("When", 61min, true));
 
-    for (const char* garbage : {"", "abc", "12x", "3155378976000000000", "99999999999999999999", "-4611686882427387904"}) {
+    for (const char* garbage :
+         {"", "abc", "12x", "3155378976000000000", "99999999999999999999", "-4611686882427387904"}) {
         SettingsStore::SetText("When", garbage);
         EXPECT_TRUE(Utils::HasTimePassed("When", 1, true)) << garbage;
         EXPECT_FALSE(Utils::HasTimePassed("When", 1, false)) << garbage;
@@ -114,12 +117,14 @@ TEST_F(Utilities, TimeStampsKeepTheirStoredForm) {
 TEST_F(Utilities, FadesRunInRealTimeAndSwitchTheObject) {
     const Ref<UiGroup> group = SceneObject::Create("Group")->AddComponent<UiGroup>();
     int finished = 0;
-    CoroutineHandler::Start(Utils::FadeAction(group, -1, 0, [&] { ++finished; }, true));
+    CoroutineHandler::Start(Utils::FadeAction(
+        group, -1, 0, [&] { ++finished; }, true));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(group->Self()->IsActive());
 
     Clock::SetScale(0);
-    CoroutineHandler::Start(Utils::FadeAction(group, 2, 1, [&] { ++finished; }, true));
+    CoroutineHandler::Start(Utils::FadeAction(
+        group, 2, 1, [&] { ++finished; }, true));
     RunFor(0.5);
     EXPECT_TRUE(group->Self()->IsActive());
     EXPECT_NEAR(group->alpha, 0.5f, 0.02f);
