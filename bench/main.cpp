@@ -1,11 +1,12 @@
 // Prints what frames cost at 1280x720, one name=value a line. `bench CASE...` runs only those cases.
 //
-//   quad_ms           a whole frame of one opaque full-screen sprite (median)
-//   CASE.cpu_ms       a frame outside the graphics driver (median); CASE.cpu_p99_ms, its 99th percentile
-//   CASE.frame_ms     a whole frame, until the driver has finished (median)
-//   CASE.draw_calls   the most in any frame
-//   CASE.load_ms      from nothing to the first finished frame
-//   CASE.allocations  in all the measured frames together
+//   quad_ms              a whole frame of one opaque full-screen sprite (median)
+//   CASE.cpu_ms          a frame outside the graphics driver (median); CASE.cpu_p99_ms, its 99th percentile
+//   CASE.frame_ms        a whole frame, until the driver has finished (median)
+//   CASE.draw_calls      the most in any frame
+//   CASE.first_frame_ms  from nothing to the first finished frame, which shows the start screen
+//   CASE.load_ms         from there to the first finished frame of the scene, without the wait for fades
+//   CASE.allocations     in all the measured frames together
 
 #include <chrono>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/stage.h"
 #include "engine/window/window.h"
 
 namespace bench {
@@ -29,11 +31,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWarmUpFrames = 30, kMeasuredFrames = 300;
+constexpr int kMostLoadingFrames = 3600;
+/// The warm-up outlasts the fade that uncovers the scene.
+constexpr int kWarmUpFrames = 90, kMeasuredFrames = 300;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Figures {
-    double loadMs = 0;
+    double firstFrameMs = 0, loadMs = 0;
     std::vector<double> cpuMs, frameMs;
     int drawCalls = 0;
     std::uint64_t allocations = 0;
@@ -63,8 +67,17 @@ void Launch(const Case& measured, const std::string& dataFolder) {
     RunFrame();
 }
 
+void AwaitScene(std::string_view scene) {
+    for (int frame = 0; Stage::Active()->Name() != scene || app::IsSwitchingScenes(); ++frame) {
+        if (frame == kMostLoadingFrames) throw std::runtime_error(fmt::format("{} never showed", scene));
+        Runtime::Step(kFrameSeconds);
+    }
+    RunFrame();
+}
+
 Figures Measure(const Case& measured, const std::string& dataFolder) {
-    Figures figures{.loadMs = MillisecondsOf([&] { Launch(measured, dataFolder); })};
+    Figures figures{.firstFrameMs = MillisecondsOf([&] { Launch(measured, dataFolder); }),
+                    .loadMs = MillisecondsOf([&] { AwaitScene(measured.scene); })};
     const EachFrame eachFrame = measured.stage ? measured.stage() : [](int) {};
     for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
         const std::uint64_t allocationsBefore = AllocationsSoFar();
@@ -88,6 +101,7 @@ void Print(std::string_view name, const Figures& figures) {
     fmt::print("{}.cpu_p99_ms={:.3f}\n", name, Percentile(figures.cpuMs, 99));
     fmt::print("{}.frame_ms={:.3f}\n", name, Percentile(figures.frameMs, 50));
     fmt::print("{}.draw_calls={}\n", name, figures.drawCalls);
+    fmt::print("{}.first_frame_ms={:.1f}\n", name, figures.firstFrameMs);
     fmt::print("{}.load_ms={:.1f}\n", name, figures.loadMs);
     fmt::print("{}.allocations={}\n", name, figures.allocations);
 }
