@@ -8,7 +8,6 @@
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/linker.h"
-#include "framework/ui/service_fade.h"
 
 namespace MOX {
 
@@ -24,7 +23,7 @@ void RegisterFrameworkTypes() {
     Localization::RegisterLabels();
 
     using namespace SceneManagement;
-    Types::Register<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
+    Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
 }
 
 } // namespace MOX

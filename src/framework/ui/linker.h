@@ -2,6 +2,7 @@
 
 #include "framework/ui/pause_panel.h"
 #include "framework/ui/quit_menu.h"
+#include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
 
 /// The concrete classes that scenes and templates name.
@@ -9,6 +10,7 @@ namespace MOX::Linker {
 
 class ServiceMessage : public MOX::ServiceMessage {};
 class WarningPanel : public MOX::WarningPanel {};
+class ServiceFade : public MOX::ServiceFade {};
 
 /// Code uses `Base` itself; only content still names the subclass.
 template <class Base>

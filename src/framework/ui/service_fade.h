@@ -25,7 +25,7 @@ public:
 
 /// The layer that covers the screen while scenes change. It moves in real time and outlasts every scene.
 /// Its children are the loading indicator; the first of them carries the image of the radial fill.
-class ServiceFade final : public AgentObject<ServiceFade> {
+class ServiceFade : public AgentObject<ServiceFade> {
 public:
     using Receiver = std::shared_ptr<IFadeCallbackReceiver>;
 
