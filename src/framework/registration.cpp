@@ -5,6 +5,7 @@
 #include "framework/core/small_components.h"
 #include "framework/localization/language_text.h"
 #include "framework/scenes/loading_widgets.h"
+#include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/linker.h"
@@ -19,8 +20,13 @@ void RegisterFrameworkTypes() {
     Types::Register<Linker::WarningPanel, Linker::ServiceMessage, OrderedGameObject>();
     Types::Register<Linker::DialoguePanel, Linker::SettingsPanel, Linker::PausePanel, PauseButton, PauseToggleButton>();
     Types::Register<Linker::CanvasBlocker, Linker::PointerClickHandler, Linker::QuitMenu>();
-    Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton>();
-    Localization::RegisterLabels();
+
+    // Links and translated labels
+    Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton, ExternalLinkComponent>();
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+    Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
+#pragma clang diagnostic pop
 
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();

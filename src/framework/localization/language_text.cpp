@@ -33,11 +33,4 @@ void LanguageText::Describe(Fields& fields) { fields("alias", alias); }
 
 std::string LanguageText::Translate(const std::string&) { return LocalizationManager::GetString(EnumName(alias)); }
 
-void RegisterLabels() {
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wdeprecated-declarations"
-    Types::Register<LanguageTextKey, LanguageText>();
-#pragma clang diagnostic pop
-}
-
 } // namespace MOX::Localization

@@ -48,7 +48,4 @@ private:
     std::string Translate(const std::string& shown) override;
 };
 
-/// Lets content name both.
-void RegisterLabels();
-
 } // namespace MOX::Localization

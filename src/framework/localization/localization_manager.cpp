@@ -1,10 +1,10 @@
 #include "framework/localization/localization_manager.h"
 
-#include "engine/assets/resources.h"
 #include "engine/core/lasting.h"
 #include "framework/core/debug.h"
 #include "framework/core/enums.h"
 #include "framework/localization/languages.h"
+#include "framework/localization/loadable_lang_text.h"
 
 namespace MOX::Localization {
 namespace {
@@ -87,10 +87,9 @@ Language LocalizationManager::loaded_text_lang() {
 void LocalizationManager::InitLanguageText(Language lang) {
     if (!HasTextTables() || (localization_text() && loaded_text_lang() == lang)) return;
     const MOXSettingsData& settings = MOXSettings::settings();
-    const auto asset = Resources::Load<TextAsset>(settings.localized_text_path.PathResource(lang));
-    std::shared_ptr<LocalizationText> table;
-    if (asset) LocalizationText::TryParse(asset->text, settings.locale_text_format, table, EnumName(lang));
-    ResultLoadTextHandler(table, table != nullptr, lang);
+    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format,
+                                       &ResultLoadTextHandler, lang)
+        ->LoadOnZeroScene();
 }
 
 void LocalizationManager::ResultLoadTextHandler(std::shared_ptr<LocalizationText> result, bool successfully,

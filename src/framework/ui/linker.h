@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/localization/language_text.h"
 #include "framework/ui/pause_panel.h"
 #include "framework/ui/quit_menu.h"
 #include "framework/ui/service_fade.h"
@@ -21,6 +22,7 @@ public:
 
 class CanvasBlocker : public Retired<MOX::CanvasBlocker> {};
 class DialoguePanel : public Retired<MOX::DialoguePanel> {};
+class LanguageTextKey : public Retired<Localization::LanguageTextKey> {};
 class PausePanel : public Retired<MOX::PausePanel> {};
 class PointerClickHandler : public Retired<MOX::PointerClickHandler> {};
 class QuitMenu : public Retired<MOX::QuitMenu> {};

@@ -28,10 +28,14 @@ protected:
 
 TEST_F(LanguagesTest, ReadsTheDevicesLanguage) {
     const std::tuple<const char*, Platform, Language> cases[] = {
-        {"Catalan", Platform::IOS, Spanish},           {"ChineseTraditional", Platform::Linux, Chinese},
-        {"ChineseSimplified", Platform::IOS, Chinese}, {"Afrikaans", Platform::Android, None},
-        {"filipino", Platform::Android, Filipino},     {"Swahili", Platform::Android, English},
-        {"", Platform::Android, English},              {"Filipino", Platform::IOS, Language(42)},
+        {"Catalan", Platform::IOS, Spanish},
+        {"ChineseTraditional", Platform::Linux, Chinese},
+        {"ChineseSimplified", Platform::IOS, Chinese},
+        {"Afrikaans", Platform::Android, None},
+        {"filipino", Platform::Android, Filipino},
+        {"Swahili", Platform::Android, English},
+        {"", Platform::Android, English},
+        {"Filipino", Platform::IOS, Language(42)},
     };
     for (const auto& [name, platform, expected] : cases) {
         Speak(name);

@@ -106,7 +106,9 @@ TEST_F(TextTablesTest, LabelsFollowTheLanguageWhileEnabled) {
         Key: {Text: {text: designed}, LanguageTextKey: {text_key: play_btn}}
         Unknown: {Text: {text: designed}, LanguageTextKey: {text_key: nothing}}
         Old: {Text: {}, LanguageText: {alias: play_btn}})");
-    const auto shown = [] { return Get<Text>("Key")->text + " " + Get<Text>("Unknown")->text + " " + Get<Text>("Old")->text; };
+    const auto shown = [] {
+        return Get<Text>("Key")->text + " " + Get<Text>("Unknown")->text + " " + Get<Text>("Old")->text;
+    };
     EXPECT_EQ(shown(), "Play designed Play");
 
     Get("Old")->SetActive(false);

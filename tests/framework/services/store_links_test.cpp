@@ -90,4 +90,27 @@ TEST_F(StoreLinksTest, ButtonsThatLeadNowhereHide) {
     EXPECT_FALSE(Get("Update")->IsActive());
 }
 
+TEST_F(StoreLinksTest, AStaticLinkGivesWayToAnyOther) {
+    const auto link = [](const char* name, bool isStatic) {
+        return fmt::format(R"(
+        {0}:
+          active: {1}
+          ExternalLinkComponent:
+            is_static: {1}
+            OnExternalLinkShow: {{call: SceneObject.SetActive, on: Face, with: true}}
+            OnExternalLinkHide: {{call: SceneObject.SetActive, on: Face, with: false}}
+          children: {{Face: {{active: false}}}})",
+                           name, isStatic);
+    };
+    LoadScene(link("Static", true) + link("Popup", false));
+    EXPECT_TRUE(Get("Static/Face")->IsActive());
+    Get("Popup")->SetActive(true);
+    Get("Static")->SetActive(false);
+    Get("Static")->SetActive(true);
+    EXPECT_TRUE(Get("Popup/Face")->IsActive());
+    EXPECT_FALSE(Get("Static/Face")->IsActive());
+    Get("Popup")->SetActive(false);
+    EXPECT_TRUE(Get("Static/Face")->IsActive());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
+#include "engine/scene/fields.h"
 #include "engine/storage/file_operations.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings_store.h"
@@ -49,7 +50,9 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !heard.empty(); }));
         return heard.at(0);
     }
-    static Record Parse(std::string_view page) { return ApplicationInfoLoader(Platform::Android, {}).ParseAndroidPage(page); }
+    static Record Parse(std::string_view page) {
+        return ApplicationInfoLoader(Platform::Android, {}).ParseAndroidPage(page);
+    }
     std::string CacheFile() const { return Scratch() + "/cache/AppStoreInfo.json"; }
 
     TestServer server;
@@ -186,11 +189,13 @@ TEST_F(StorePagesTest, ADevelopersFirstAppIsLookedForBetweenThePagesMargins) {
     EXPECT_TRUE(Logged("Load Account page error:"));
     EXPECT_EQ(server.Requests().at(0).path, "/store/apps/dev?id=5&hl=en");
     const std::string head = padded(link("advert"), 190'000), tail = padded(link("footer"), 20'000);
-    for (const auto& [page, id] : {std::pair{head + link("ours") + tail, "ours"}, {head + tail, "none"}, {head, "none"}}) {
+    for (const auto& [page, id] :
+         {std::pair{head + link("ours") + tail, "ours"}, {head + tail, "none"}, {head, "none"}}) {
         server.Serve("/store/apps/dev", {page});
         EXPECT_EQ(firstApp(Platform::Android, "store/apps/dev?id=5"), id);
     }
-    server.Serve("/us/developer/id7", {padded("", 15'000) + target("1") + server.Url("/us/app/") + target("2") + padded("", 85'000)});
+    server.Serve("/us/developer/id7",
+                 {padded("", 15'000) + target("1") + server.Url("/us/app/") + target("2") + padded("", 85'000)});
     EXPECT_EQ(firstApp(Platform::IOS, "7"), "2");
 }
 
