@@ -6,6 +6,7 @@
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/key_listener.h"
 #include "framework/core/next_frame_call.h"
+#include "game/samples/sample_salon.h"
 
 namespace bench {
 
@@ -13,9 +14,15 @@ using namespace engine;
 
 namespace {
 
-EachFrame TurnCurls() {
+/// The salon at its busiest: as much foam as the hair takes, and every curl turning.
+EachFrame LatherAndTurnCurls() {
+    constexpr std::size_t kBubbles = 200;
     constexpr float kDegreesPerFrame = 0.5f;
-    return [curls = FindAllWithTag("Hair")](int) {
+    const std::vector<Ref<SceneObject>> curls = FindAllWithTag("Hair");
+    const auto client = curls.at(0)->GetComponentInParents<game::SampleClient>();
+    for (std::size_t i = 0; FindAllWithTag("Foam").size() < kBubbles; ++i)
+        client->Lather(curls[i % curls.size()]->ToWorld({0, 1, 0}));
+    return [curls](int) {
         for (const Ref<SceneObject>& curl : curls)
             curl->SetLocalRotation(curl->LocalRotation() * RotationZ(kDegreesPerFrame));
     };
@@ -34,8 +41,8 @@ EachFrame WakeAgents() {
 
 constexpr Case kCases[] = {
     {"idle_framework", "BenchQuad", WakeAgents},
-    {"salon", "BenchSalon", TurnCurls},
-    {"still", "BenchSalon"},
+    {"salon", "SampleSalon", LatherAndTurnCurls},
+    {"still", "SampleSalon"},
 };
 
 } // namespace

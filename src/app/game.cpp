@@ -9,6 +9,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/ui/service_fade.h"
 
 namespace app {
 
@@ -39,7 +40,11 @@ void StartGame() {
     Runtime::Start(SceneLoaderBase::zero_scene);
 }
 
-bool IsSwitchingScenes() { return SceneLoaderBase::IsLoadingLevel() || Stage::IsBusy(); }
+bool IsSwitchingScenes() {
+    // The fade outlasts the load, and takes every touch until it is gone.
+    const Ref<MOX::ServiceFade> fade = MOX::ServiceFade::Instance();
+    return SceneLoaderBase::IsLoadingLevel() || Stage::IsBusy() || (fade && fade->Self()->IsActive());
+}
 
 int RunProgram(int argc, char** argv, const std::function<int(const device::Options&)>& run) {
     const std::string usage = device::Usage(std::filesystem::path(argv[0]).filename().string());
