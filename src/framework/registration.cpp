@@ -9,6 +9,7 @@
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/linker.h"
+#include "framework/hints/gesture_demo.h"
 
 namespace MOX {
 
@@ -30,6 +31,7 @@ void RegisterFrameworkTypes() {
 
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
+    Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
 }
 
 } // namespace MOX
