@@ -3,13 +3,13 @@
 #include "engine/scene/types.h"
 #include "framework/core/linker.h"
 #include "framework/core/small_components.h"
+#include "framework/hints/gesture_demo.h"
 #include "framework/localization/language_text.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/linker.h"
-#include "framework/hints/gesture_demo.h"
 
 namespace MOX {
 
