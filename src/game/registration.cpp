@@ -2,11 +2,13 @@
 
 #include "engine/scene/types.h"
 #include "game/common/scene_switches.h"
+#include "game/samples/notice_sampler.h"
 #include "game/samples/sample_salon.h"
 
 namespace game {
 
 void RegisterGameTypes() {
+    engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleClient, SampleCurl, SampleTool>();
 }
