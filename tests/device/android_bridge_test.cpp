@@ -1,12 +1,13 @@
 #include "device/android_bridge.h"
 
-#include "support/game_test.h"
+#include "device/device.h"
+#include "support/engine_test.h"
 
 using namespace device;
 
 namespace {
 
-using AndroidBridgeTest = GameTest;
+using AndroidBridgeTest = EngineTest;
 
 TEST_F(AndroidBridgeTest, APlugInAnswersAndCallsItsListener) {
     AndroidBridge::InstallClass("a.Store")
@@ -36,7 +37,7 @@ TEST_F(AndroidBridgeTest, WhatIsMissingOrOfTheWrongKindIsRefused) {
     EXPECT_THROW(AndroidBridge::FindClass("a.Calendar").Call("set"), AndroidError);
 
     EXPECT_TRUE(AndroidBridge::CurrentActivity());
-    PlayOn(Platform::IOS);
+    Device::Described().platform = Platform::IOS;
     EXPECT_FALSE(AndroidBridge::FindClass("a.Clock"));
     EXPECT_FALSE(AndroidBridge::CurrentActivity());
 }
