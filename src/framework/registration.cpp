@@ -1,6 +1,8 @@
 #include "framework/registration.h"
 
 #include "engine/scene/types.h"
+#include "framework/audio/audio_toggle.h"
+#include "framework/audio/button_click_sound.h"
 #include "framework/core/linker.h"
 #include "framework/core/small_components.h"
 #include "framework/hints/gesture_demo.h"
@@ -16,6 +18,7 @@ namespace MOX {
 void RegisterFrameworkTypes() {
     Types::Register<Linker::ProjectSettingsContainer, Linker::EditorMOXSettingsData>();
     Types::Register<ObsoletedPrefabComponent, DestroyWithDelay, NoInternetPlug>();
+    Types::Register<Audio::AudioToggle, ButtonClickSound>();
 
     // Overlays and panels
     Types::Register<Linker::WarningPanel, Linker::ServiceMessage, OrderedGameObject>();

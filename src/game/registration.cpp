@@ -1,6 +1,8 @@
 #include "game/registration.h"
 
 #include "engine/scene/types.h"
+#include "game/common/audio_player.h"
+#include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_salon.h"
@@ -11,6 +13,7 @@ void RegisterGameTypes() {
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleClient, SampleCurl, SampleTool>();
+    engine::Types::Register<AudioPlayer, StopMusic, MenuMusic>();
 }
 
 } // namespace game
