@@ -7,6 +7,7 @@
 #include "framework/core/key_listener.h"
 #include "framework/core/next_frame_call.h"
 #include "game/samples/sample_salon.h"
+#include "sound.h"
 
 namespace bench {
 
@@ -42,6 +43,7 @@ EachFrame WakeAgents() {
 constexpr Case kCases[] = {
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon", "SampleSalon", LatherAndTurnCurls},
+    {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
     {"still", "SampleSalon"},
 };
 

@@ -14,6 +14,8 @@ struct Case {
     std::string_view name, scene;
     /// Called after the scene's first frame. None for a scene that is left to itself.
     EachFrame (*stage)() = nullptr;
+    /// For a case with figures of its own: starts the game, measures and prints.
+    void (*measure)() = nullptr;
 };
 
 /// One opaque sprite that fills the screen: the yardstick of the machine's speed.

@@ -59,10 +59,14 @@ void RunFrame() {
     Window::Finish();
 }
 
-void Launch(const Case& measured, const std::string& dataFolder) {
+void SetUp(const Case& measured, const std::string& dataFolder) {
     Resources::Mount(fs::read_symlink("/proc/self/exe").parent_path() / "bench-content");
     app::SetUpGame({.dataFolder = dataFolder, .scene = std::string(measured.scene), .seed = 1},
                    device::Occasion::Rehearsal);
+}
+
+void Launch(const Case& measured, const std::string& dataFolder) {
+    SetUp(measured, dataFolder);
     app::StartGame();
     RunFrame();
 }
@@ -112,7 +116,11 @@ bool Run(const Case& measured) {
     if (!mkdtemp(dataFolder.data())) return false;
     bool threw = false;
     Log::Written() += [&threw](LogLevel level, std::string_view) { threw |= level == LogLevel::Exception; };
-    Guard(measured.name, [&] { Print(measured.name, Measure(measured, dataFolder)); });
+    Guard(measured.name, [&] {
+        if (!measured.measure) return Print(measured.name, Measure(measured, dataFolder));
+        SetUp(measured, dataFolder);
+        measured.measure();
+    });
     Runtime::Quit();
     Window::Close();
     fs::remove_all(dataFolder);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"

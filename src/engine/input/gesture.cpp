@@ -32,9 +32,12 @@ Ref<SceneObject> NearestDraggable(const Ref<SceneObject>& object) {
 template <class Listener>
 void Tell(const Ref<SceneObject>& object, void (Listener::*hear)(const PointerEvent&), const PointerEvent& event) {
     if (!object || !Listens<Listener>(*object)) return;
-    for (const Ref<Component>& component : std::vector(object->Components())) {
+    // Chosen beforehand: a button that hides itself must still make its sound.
+    std::vector<Ref<Component>> live = object->Components();
+    std::erase_if(live, [](const Ref<Component>& component) { return !component->IsLive(); });
+    for (const Ref<Component>& component : live) {
         auto* listener = dynamic_cast<Listener*>(component.Get());
-        if (listener && component->IsLive()) Guard(component->Type().name, [&] { (listener->*hear)(event); });
+        if (listener) Guard(component->Type().name, [&] { (listener->*hear)(event); });
     }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/sound/sound_statistics.h"
+
 namespace engine {
 namespace {
 
@@ -78,6 +80,7 @@ std::size_t Decoder::ReadOn(std::span<float> stereo) {
     const sf_count_t count = std::max<sf_count_t>(sf_readf_float(_stream, stereo.data(), wanted), 0);
     if (count == 0) GiveUp();
     _sample += count;
+    SoundStatistics::decodedBytes += 2 * count * sizeof(float);
     if (_file->format.channels == 1) SpreadMono(stereo.first(2 * count));
     return 2 * count;
 }

@@ -2,10 +2,13 @@
 
 #include <AL/alext.h>
 
+#include "engine/sound/sound_statistics.h"
+
 namespace engine {
 
 Voice::Voice(const Cue& cue)
     : _cueNumber(cue.number), _rate(cue.file->format.rate), _decoder(cue.file, cue.firstSample, cue.loop) {
+    SoundStatistics::heldBytes += kBytes;
     alGenSources(1, &_source);
     alGenBuffers(kBlocks, _blocks.data());
     // Left goes to the left and right to the right, with nothing of a room in between.
@@ -13,6 +16,7 @@ Voice::Voice(const Cue& cue)
 }
 
 Voice::~Voice() {
+    SoundStatistics::heldBytes -= kBytes;
     alDeleteSources(1, &_source);
     alDeleteBuffers(kBlocks, _blocks.data());
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     static constexpr std::size_t kBlocks = 8, kSamplesInBlock = 4096;
+    static constexpr std::size_t kBytes = kBlocks * kSamplesInBlock * 2 * sizeof(float);
 
     ALint Ask(ALenum property) const;
     void Refill();

@@ -43,7 +43,8 @@ Controller& SetUp() {
     SoundListener::SetVolume(SettingsStore::GetFloat(AudioControllerBase::main_volume_settings_pref, 1));
     SoundListener::SetPaused(false);
     for (const AudioGroupSettings& settings : MOXSettings::settings().audio_groups)
-        controller.groups.emplace_back(AudioGroupSettings::GetDefaultNameGroup(int(controller.groups.size())), settings);
+        controller.groups.emplace_back(AudioGroupSettings::GetDefaultNameGroup(int(controller.groups.size())),
+                                       settings);
     SceneLoaderBase::OnScreenObscured() += &WhenScreenIsObscured;
     SceneLoaderBase::OnLoadProgressChange() += &WhenLoadProgresses;
     AdsInterop::muteSounds(SoundListener::Volume() < kQuietVolume);

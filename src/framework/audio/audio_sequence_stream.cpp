@@ -19,7 +19,8 @@ bool AudioSequenceStream::Holds(std::string_view clipName) const {
                        [&](const Ref<SoundClip>& clip) { return clip && EqualsIgnoreCase(clip->Name(), clipName); });
 }
 
-Routine AudioSequenceStream::Run(std::shared_ptr<AudioSequenceStream> sequence, std::shared_ptr<AudioStream> keptAlive) {
+Routine AudioSequenceStream::Run(std::shared_ptr<AudioSequenceStream> sequence,
+                                 std::shared_ptr<AudioStream> keptAlive) {
     // The wait is moved out because it may hold a share of the stream, which owns the queue.
     while (sequence->MoveNext()) co_await std::exchange(sequence->Current, NextFrame());
     keptAlive->CompleteStream();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "framework/audio/playing_sound.h"
 #include "framework/core/safe_event.h"
 

@@ -24,11 +24,13 @@ float StartOn(const Ref<SoundSource>& source, AudioHandler sound, float pitch, A
 
 } // namespace
 
-PlayingSound AudioController::PlaySound(std::string_view snd_name, StreamGroup group, float volume_override, bool loop) {
+PlayingSound AudioController::PlaySound(std::string_view snd_name, StreamGroup group, float volume_override,
+                                        bool loop) {
     return Described(Names{std::string(snd_name)}, group, volume_override, loop).Start();
 }
 
-PlayingSound AudioController::PlaySound(const Ref<SoundClip>& clip, StreamGroup group, float volume_override, bool loop) {
+PlayingSound AudioController::PlaySound(const Ref<SoundClip>& clip, StreamGroup group, float volume_override,
+                                        bool loop) {
     return Described(Clips{clip}, group, volume_override, loop).Start();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/fields.h"
 #include "framework/localization/languages.h"
 #include "game/common/game_settings.h"
 

@@ -37,7 +37,9 @@ public:
 
 private:
     static MOX::AudioStreamContainer& Sounds() { return MOX::AudioHandlerExtensions::Container(MOX::StreamGroup::FX); }
-    static MOX::AudioStreamContainer& Music() { return MOX::AudioHandlerExtensions::Container(MOX::StreamGroup::MUSIC); }
+    static MOX::AudioStreamContainer& Music() {
+        return MOX::AudioHandlerExtensions::Container(MOX::StreamGroup::MUSIC);
+    }
     static void Ignore(const engine::Handler<bool>&) {}
 };
 

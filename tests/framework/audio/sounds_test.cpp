@@ -58,7 +58,8 @@ TEST_F(SoundHandlerTest, CallbacksMayThrowOrStartTheNextSound) {
 }
 
 TEST_F(SoundHandlerTest, AQueueKeepsItsPausesInEveryRound) {
-    const PlayingSound queue = StartNoting(Sounds::Play(Names{"low", "|| 0.25", "||soon", "||0.25 ", "high", "||0.75"}).Loops(2));
+    const PlayingSound queue =
+        StartNoting(Sounds::Play(Names{"low", "|| 0.25", "||soon", "||0.25 ", "high", "||0.75"}).Loops(2));
     EXPECT_EQ(Tune(4.25), "llll..hhhhhhhh...");
     EXPECT_NEAR(queue.TimeLeft(), 0.1 + 1 + 0.5 + 2, 0.04);
     EXPECT_EQ(Tune(4), "llll..hhhhhhhh..");
@@ -87,9 +88,15 @@ TEST_F(SoundHandlerTest, WithoutAClipNothingStartsAndTheCallbacksComeNextFrame) 
     const std::pair<std::function<AudioHandler()>, const char*> cases[] = {
         {[] { return Sounds::Play(Names{}); }, "ArgumentNull - Audio clip names can not be empty!"},
         {[] { return Sounds::Play(Names{"||2"}); }, "Sound [||2] not found!"},
-        {[] { return Sounds::Play(Names{"||1", "||2"}); }, "No sound was found for a queue! Sound Names: ||1, ||2"},
+        {[] {
+             return Sounds::Play(Names{"||1", "||2"});
+         },
+         "No sound was found for a queue! Sound Names: ||1, ||2"},
         {[] { return Sounds::Play(Clips{}); }, "ArgumentNull - "},
-        {[] { return Sounds::Play(Clips{nullptr, Sounds::GetSound("low")}); }, "missing"},
+        {[] {
+             return Sounds::Play(Clips{nullptr, Sounds::GetSound("low")});
+         },
+         "missing"},
     };
     for (const auto& [describe, error] : cases) {
         SCOPED_TRACE(error);
