@@ -11,6 +11,8 @@
 #include <ctime>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "app/game.h"
 #include "engine/assets/resources.h"
 #include "engine/runtime/runtime.h"
