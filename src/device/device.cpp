@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "device/locale_stand_in.h"
 #include "device/vibration_stand_in.h"
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
@@ -45,6 +46,7 @@ void Device::SetUp(const Options& options, Occasion occasion, const std::string&
     Network::Current().reachability = options.network;
     Network::Current().loopbackOnly = !live;
     Random::Seed(options.seed.value_or(live ? std::random_device()() : 0));
+    LocaleStandIn::Install();
     VibrationStandIn::Install();
     using namespace std::chrono_literals;
     if (!live) Clock::PinCalendar(std::chrono::sys_days(2026y / 1 / 1) + 12h);

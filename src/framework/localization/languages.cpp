@@ -1,5 +1,6 @@
 #include "framework/localization/languages.h"
 
+#include "device/android_bridge.h"
 #include "device/device.h"
 #include "engine/storage/settings_store.h"
 #include "framework/core/debug.h"
@@ -18,6 +19,19 @@ namespace {
 int IndexOf(const std::vector<Language>& list, Language lang) {
     const auto found = std::ranges::find(list, lang);
     return found == list.end() ? -1 : int(found - list.begin());
+}
+
+/// Android knows more languages by name than the device reports by number.
+Language AskAndroid() {
+    using namespace device;
+    try {
+        const AndroidObject locales = AndroidBridge::FindClass("java/util/Locale");
+        const auto locale = AndroidCast<AndroidObject>(locales.Call("getDefault"));
+        const auto name = AndroidCast<std::string>(locale.Call("getDisplayLanguage", {locales.Field("US")}));
+        return Utils::ToEnum(name, Language::English);
+    } catch (const std::exception&) {
+        return Language::English;
+    }
 }
 
 } // namespace
@@ -79,7 +93,7 @@ Language GetOverrideLanguage(Language lang) {
 Language GetOSLanguage() {
     const SystemLanguage reported = FinlterNotSupported(device::GetSystemLanguage());
     if (reported == SystemLanguage::Undetermined && Device::GetPlatform() == device::Platform::Android)
-        return Utils::ToEnum(Device::SystemLanguage(), Language::English);
+        return AskAndroid();
     return Language(reported); // the two lists share their numbers
 }
 

@@ -1,5 +1,6 @@
 #include "framework/localization/languages.h"
 
+#include "device/android_bridge.h"
 #include "engine/storage/settings_store.h"
 #include "framework/core/awake_static.h"
 #include "framework/localization/localization_manager.h"
@@ -49,6 +50,8 @@ TEST_F(LanguagesTest, ReadsTheDevicesLanguage) {
     EXPECT_FALSE(Languages::IsMuslim());
     Speak("Kazakh");
     EXPECT_TRUE(Languages::IsMuslim());
+    device::AndroidBridge::RemoveClass("java/util/Locale");
+    EXPECT_EQ(Languages::GetOSLanguage(), English);
 }
 
 TEST_F(LanguagesTest, DetectsTheChoiceThenTheDeviceThenANeighbourThenTheMainLanguage) {
