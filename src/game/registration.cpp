@@ -6,6 +6,7 @@
 #include "game/common/scene_switches.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_salon.h"
+#include "game/samples/sample_switches.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleClient, SampleCurl, SampleTool>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic>();
+    engine::Types::Register<SampleSwitches>();
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
-// UI #include "framework/ui/warning_panel.h"
+#include "framework/ui/warning_panel.h"
 
 namespace MOX::SceneManagement {
 
@@ -55,7 +55,7 @@ bool TransitionHandlerMain::BeginLoad() {
         return true;
     }
     LoaderLog::Error(fmt::format("First scene {} are not found.", target_scene));
-    // UI WarningPanel::ShowNoConnection(true, true);
+    WarningPanel::ShowNoConnection(/*layer_above_fade=*/true, /*isOrderedView=*/true);
     return false;
 }
 

@@ -3,10 +3,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
 #include "framework/core/coroutine_handler.h"
-// LOC #include "framework/localization/languages.h"
+#include "framework/localization/languages.h"
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
-// UI #include "framework/ui/service_message.h"
+#include "framework/ui/service_message.h"
 
 namespace MOX::SceneManagement {
 
@@ -15,6 +15,11 @@ namespace {
 constexpr std::string_view kPlace = "Loadable";
 
 bool IsWaiting(const std::shared_ptr<ILoadable>& loadable) { return loadable && !loadable->isDone(); }
+
+std::string DownloadNotice() {
+    return Languages::GetLanguage() == Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
+                                                         : " Please wait, the update is downloading.";
+}
 
 Routine Work(std::shared_ptr<ILoadable> loadable) {
     try {
@@ -29,6 +34,9 @@ Routine Work(std::shared_ptr<ILoadable> loadable) {
 /// One walk through the wait list, with its smoothed progress and its download notice.
 class SceneLoaderBase::LoadResources {
 public:
+    /// The notice goes with the walk, also when the switch is stopped.
+    ~LoadResources() { HideMessage(); }
+
     static Routine Run() {
         LoadResources loader;
         Loadables& list = loaddable_list();
@@ -48,12 +56,25 @@ public:
         ChangeLoadProgress(load_percent);
     }
 
-    void HandleMessage(const std::string& /*progressBytes*/) {} // UI
+    void HandleMessage(const std::string& progressBytes) {
+        if (progressBytes.empty()) return HideMessage();
+        if (!service_mes)
+            service_mes = ServiceMessage::Show(loading_message)
+                              ->SetPosition(TextAlignment::LowerCenter)
+                              ->SetAlligment(TextAlignment::UpperRight);
+        service_mes->SetMessage(progressBytes + loading_message);
+    }
 
 private:
     static Loadables::iterator FirstWaiting() { return std::ranges::find_if(loaddable_list(), IsWaiting); }
 
+    void HideMessage() {
+        if (std::exchange(service_mes, nullptr)) ServiceMessage::Hide();
+    }
+
     float load_percent = 0, done_percent = 0;
+    const std::string loading_message = DownloadNotice();
+    Ref<ServiceMessage> service_mes;
 };
 
 SceneLoaderBase::Loadables& SceneLoaderBase::loaddable_list() { return Lasting<Loadables>(); }

@@ -1,0 +1,112 @@
+#include "engine/core/clock.h"
+#include "support/scene_flow_test.h"
+
+namespace {
+
+struct Listener : IFadeCallbackReceiver {
+    Listener(Action onDark, Action onVisible) : dark(std::move(onDark)), visible(std::move(onVisible)) {}
+    void OnScreenBeganToGetDark() override { dark(); }
+    void OnScreenBecameFullyVisible() override { visible(); }
+
+    Action dark, visible;
+};
+
+class FadeTest : public SceneFlowTest {
+protected:
+    FadeTest() { ServiceFade::AddReceiver(std::make_shared<Listener>(Noting("dark"), Noting("visible"))); }
+};
+
+TEST_F(FadeTest, AnAlphaFadeCoversAndUncoversInRealTime) {
+    Clock::SetScale(0);
+    const RoutineHandle fade = ServiceFade::FadeScreen(1, 1, Noting("covered"));
+    EXPECT_EQ(notes, Notes{"dark"});
+    RunFor(0.5);
+    EXPECT_NEAR(Alpha(), 0.5, 0.02);
+    EXPECT_TRUE(fade.IsRunning());
+    RunFor(0.55);
+    EXPECT_EQ(Alpha(), 1);
+
+    ServiceFade::SceneTransition(/*open=*/true, Noting("open"), 1);
+    RunFor(0.9);
+    EXPECT_TRUE(IsCovered());
+    RunFor(0.15);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(notes, (Notes{"dark", "covered", "visible", "open"}));
+}
+
+TEST_F(FadeTest, WithoutADurationItIsOverAtOnceAndAColourHoldsForOneFade) {
+    EXPECT_FALSE(ServiceFade::FadeScreen(0.5f, 0, Noting("half")));
+    EXPECT_FALSE(IsCovered());
+    const Color own = Layer()->GetComponent<Graphic>()->color;
+    ServiceFade::FadeScreen(1, 0, Noting("covered"), kBlack);
+    EXPECT_EQ(Layer()->GetComponent<Graphic>()->color, kBlack);
+    EXPECT_FALSE(ServiceFade::FadeScreen(1, 1, Noting("there already")));
+    EXPECT_EQ(Layer()->GetComponent<Graphic>()->color, own);
+    EXPECT_EQ(notes, (Notes{"half", "dark", "covered", "dark", "there already"}));
+}
+
+TEST_F(FadeTest, ANewFadeCutsTheRunningOneShortAndTakesItsFullTime) {
+    ServiceFade::FadeScreen(1, 1, [this] {
+        ServiceFade::FadeScreen(1, 9, Noting("started by the callback"));
+        throw std::runtime_error("clumsy");
+    });
+    RunFor(0.5);
+    ServiceFade::FadeScreen(0, 1, Noting("second"));
+    EXPECT_TRUE(Logged("dimming operation is interrupted"));
+    EXPECT_TRUE(TakeError("Service Fade Callback"));
+    RunFor(0.5);
+    EXPECT_NEAR(Alpha(), 0.25, 0.02);
+    RunFor(10);
+    EXPECT_EQ(notes, (Notes{"dark", "dark", "started by the callback", "visible", "second"}));
+}
+
+TEST_F(FadeTest, AFillFillsThenShowsTheIndicatorAndHolds) {
+    ServiceFade::SetAlpha(1);
+    ServiceFade::FadeScreenFillAmount(1, 2, Noting("covered"), /*visible_loading_ui=*/true);
+    RunFor(0.5);
+    EXPECT_NEAR(Fill(), 0.5, 0.02);
+    EXPECT_FALSE(Layer()->GetComponent<Graphic>()->IsEnabled());
+    EXPECT_FALSE(ShowsIndicator());
+    RunFor(0.55);
+    EXPECT_TRUE(ShowsIndicator());
+    RunFor(0.9);
+    EXPECT_EQ(notes, Notes{"dark"});
+    RunFor(0.1);
+
+    ServiceFade::HideLoadingUI();
+    ServiceFade::FadeScreenFillAmount(0, 2, nullptr, false);
+    RunFor(0.5);
+    EXPECT_TRUE(Layer()->Child(0)->IsActive());
+    RunFor(0.55);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_EQ(notes, (Notes{"dark", "covered", "visible"}));
+    EXPECT_EQ(Alpha(), 0) << "or the next alpha fade would start out covered";
+}
+
+TEST_F(FadeTest, ReceiversAreListedOnceAndMayLeaveOrThrowWhileTold) {
+    ServiceFade::RemoveReceiver<Listener>();
+    const auto leaver = std::make_shared<Listener>(
+        [] { ServiceFade::RemoveReceiver(ServiceFade::FindReceiver<Listener>()); }, Noting("still here"));
+    const auto thrower = std::make_shared<Listener>([] { throw std::runtime_error("clumsy"); }, nullptr);
+    const auto last = std::make_shared<Listener>(Noting("last"), nullptr);
+    for (const auto& receiver : {leaver, thrower, last, last}) ServiceFade::AddReceiver(receiver);
+    ServiceFade::CallEventBeganToGetDark();
+    ServiceFade::CallEventBecameFullyVisible();
+    EXPECT_EQ(notes, Notes{"last"});
+    EXPECT_TRUE(TakeError("ServiceFade"));
+}
+
+using FadeWithoutContent = EngineTest;
+
+TEST_F(FadeWithoutContent, ItTellsTheReceiversAndCallsBackAtOnce) {
+    std::string heard;
+    ServiceFade::AddReceiver(std::make_shared<Listener>([&] { heard += "dark "; }, [&] { heard += "visible "; }));
+    for (const float target : {1.0f, 0.95f, 0.05f})
+        EXPECT_FALSE(ServiceFade::FadeScreen(target, 1, [&] { heard += "back "; }));
+    ServiceFade::FadeScreenFillAmount(1, 1, [&] { heard += "back"; }, true);
+    ServiceFade::SetAlpha(1);
+    ServiceFade::ShowLoadingUI();
+    EXPECT_EQ(heard, "dark back back visible back dark back");
+}
+
+} // namespace
