@@ -15,4 +15,10 @@ void LoadingWidget::WhenDisabled() { SceneLoaderBase::OnLoadProgressChange() -= 
 
 void LoadingPercent::Show(float progress) { percent_field->text = fmt::format("{:.1f}%", progress * 100); }
 
+void LoadingProgressRect::WhenCreated() {
+    transform = GetComponent<UiRect>();
+    // Left unset, the offset would turn into a default width as soon as the anchors meet.
+    transform->SetSizeOffset(transform->SizeOffset());
+}
+
 } // namespace MOX::SceneManagement

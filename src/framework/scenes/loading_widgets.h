@@ -43,7 +43,7 @@ private:
 /// The progress as the share of its parent's width that its rectangle reaches to.
 class LoadingProgressRect final : public LoadingWidget {
 public:
-    void WhenCreated() override { transform = GetComponent<UiRect>(); }
+    void WhenCreated() override ;
 
 private:
     void Show(float progress) override { transform->SetAnchorMax({progress, 1}); }
