@@ -8,12 +8,12 @@ namespace MOX::SceneManagement {
 
 void LoadingWidget::WhenEnabled() {
     Clear();
-    SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingWidget::Show};
+    SceneLoaderBase::OnLoadProgressChange() += Follower();
 }
 
-void LoadingWidget::WhenDisabled() { SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingWidget::Show}; }
+void LoadingWidget::WhenDisabled() { SceneLoaderBase::OnLoadProgressChange() -= Follower(); }
 
-void LoadingPercent::Show(float progress) { percent_field->text = fmt::format("{:.1f}%", progress * 100); }
+void LoadingPercent::UpdatePercent(float progress) { percent_field->text = fmt::format("{:.1f}%", progress * 100); }
 
 void LoadingProgressRect::WhenCreated() {
     transform = GetComponent<UiRect>();

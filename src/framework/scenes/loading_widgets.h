@@ -13,8 +13,9 @@ public:
     void WhenDisabled() override;
 
 private:
-    virtual void Clear() { Show(0); }
-    virtual void Show(float progress) = 0;
+    /// What shows a value.
+    virtual Handler<float> Follower() = 0;
+    virtual void Clear() { Follower()(0); }
 };
 
 /// The progress as the fill of its image.
@@ -23,7 +24,8 @@ public:
     void WhenCreated() override { indicator = GetComponent<Image>(); }
 
 private:
-    void Show(float progress) override { indicator->SetFillAmount(progress); }
+    Handler<float> Follower() override { return {this, &LoadingIndicator::UpdateIndicator}; }
+    void UpdateIndicator(float progress) { indicator->SetFillAmount(progress); }
 
     Ref<Image> indicator;
 };
@@ -34,8 +36,9 @@ public:
     void WhenCreated() override { percent_field = GetComponent<Text>(); }
 
 private:
+    Handler<float> Follower() override { return {this, &LoadingPercent::UpdatePercent}; }
     void Clear() override { percent_field->text.clear(); }
-    void Show(float progress) override;
+    void UpdatePercent(float progress);
 
     Ref<Text> percent_field;
 };
@@ -46,7 +49,8 @@ public:
     void WhenCreated() override ;
 
 private:
-    void Show(float progress) override { transform->SetAnchorMax({progress, 1}); }
+    Handler<float> Follower() override { return {this, &LoadingProgressRect::OnLoadProgressChange}; }
+    void OnLoadProgressChange(float progress) { transform->SetAnchorMax({progress, 1}); }
 
     Ref<UiRect> transform;
 };

@@ -33,6 +33,15 @@ TEST_F(TransitionTest, ASwitchCoversLoadsAndIsFreeWhileItUncovers) {
     EXPECT_FALSE(IsCovered());
 }
 
+TEST_F(TransitionTest, TheIndicatorStaysOutOfSightUnlessTheLoadTakesAWhile) {
+    const auto indicatorAlpha = [] { return ShowsIndicator() ? Layer()->Child(1)->GetComponent<UiGroup>()->alpha : 0; };
+    Loader::SwitchToScene("B")->AnimationDuration(2);
+    RunFor(1.5);
+    EXPECT_EQ(indicatorAlpha(), 1);
+    Finish();
+    for (Loader::SwitchToScene("A"); Loader::IsLoadingLevel(); Frames()) EXPECT_EQ(indicatorAlpha(), 0);
+}
+
 TEST_F(TransitionTest, WhatCannotStartIsRefused) {
     for (const char* target : {"", "None"}) {
         EXPECT_FALSE(Loader::SwitchToScene(target));
