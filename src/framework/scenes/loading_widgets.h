@@ -46,7 +46,7 @@ private:
 /// The progress as the share of its parent's width that its rectangle reaches to.
 class LoadingProgressRect final : public LoadingWidget {
 public:
-    void WhenCreated() override ;
+    void WhenCreated() override;
 
 private:
     Handler<float> Follower() override { return {this, &LoadingProgressRect::OnLoadProgressChange}; }

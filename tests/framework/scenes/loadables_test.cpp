@@ -180,9 +180,12 @@ TEST_F(LoadablesTest, RoutinesAndOperationsCanBeWaitedFor) {
 TEST(LoadableObjectTest, SizesAndAddresses) {
     constexpr std::int64_t kMb = 1 << 20;
     const std::tuple<std::int64_t, std::int64_t, const char*> sizes[] = {
-        {0, 0, "0/0 b"},           {0, 1000, "0/1000 b"},
-        {128, 1024, "0.12/1 Kb"},  {384, 1024, "0.38/1 Kb"},
-        {kMb * 3 / 2, 10 * kMb, "1.5/10 Mb"}, {0, 1024 * kMb, "0/1 Gb"},
+        {0, 0, "0/0 b"},
+        {0, 1000, "0/1000 b"},
+        {128, 1024, "0.12/1 Kb"},
+        {384, 1024, "0.38/1 Kb"},
+        {kMb * 3 / 2, 10 * kMb, "1.5/10 Mb"},
+        {0, 1024 * kMb, "0/1 Gb"},
         {0, kMb * kMb, "0/1 b"},
     };
     for (const auto& [current, total, text] : sizes) EXPECT_EQ(Load::BytesToString(current, total), text);

@@ -103,7 +103,8 @@ TEST_F(FadeWithoutContent, ItTellsTheReceiversAndCallsBackAtOnce) {
     ServiceFade::AddReceiver(std::make_shared<Listener>([&] { heard += "dark "; }, [&] { heard += "visible "; }));
     for (const float target : {1.0f, 0.95f, 0.05f})
         EXPECT_FALSE(ServiceFade::FadeScreen(target, 1, [&] { heard += "back "; }));
-    ServiceFade::FadeScreenFillAmount(1, 1, [&] { heard += "back"; }, true);
+    ServiceFade::FadeScreenFillAmount(
+        1, 1, [&] { heard += "back"; }, true);
     ServiceFade::SetAlpha(1);
     ServiceFade::ShowLoadingUI();
     EXPECT_EQ(heard, "dark back back visible back dark back");
