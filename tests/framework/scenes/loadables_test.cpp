@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "framework/localization/languages.h"
+#include "framework/localization/localization_resources.h"
 #include "framework/scenes/loadable_async_operation.h"
 #include "framework/scenes/loadable_object.h"
 #include "framework/ui/service_message.h"
@@ -83,6 +84,8 @@ TEST_F(LoadablesTest, ADownloadShowsItsSizeUntilTheWaitEndsOrIsStopped) {
     Frames();
     EXPECT_EQ(Toast(), "");
 
+    Localization::InitLocalization::Init();
+    RunFor(0.1);
     Languages::SetLanguage(Language::Russian);
     Loader::SwitchToScene("B");
     RunFor(1);
