@@ -120,9 +120,11 @@ TEST_F(TransitionTest, StoppedBeforeItsLoadItUncoversAtOnceAndLoadsNothing) {
     Loader::OnLoadProgressChange() += [](float) { TransitionHandler::Stop(); };
     Loader::SwitchToScene("B");
     expectNothingFollows();
+    Loader::TrySetPreviousSceneName("Earlier");
     Loader::OnScreenObscured() += &TransitionHandler::Stop;
     Loader::SwitchToScene("B");
     expectNothingFollows();
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "Earlier") << "the offers were asked";
 }
 
 TEST_F(TransitionTest, StoppedWhileHeldBackItBlocksNoLaterSwitch) {
