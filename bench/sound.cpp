@@ -1,6 +1,7 @@
 // Frames are not drawn here, and pass in real time, so that the mixer's thread works as it does in the game.
 //
 //   sound.start_up_decoded_bytes  until the first scene shows; the bench's scene plays nothing
+//   sound.set_up_ms               the first use of both players, which the main menu makes behind its fade
 //   sound.start_ms                the longest frame in which both players start a clip, of all clips in all languages
 //   sound.start_cpu_ms            the same without the time in which the machine ran something else
 //   sound.held_mb                 the most decoded sound in memory, with music and sixteen more sounds at once
@@ -86,7 +87,12 @@ void MeasureSound() {
     StartUp();
     fmt::print("sound.start_up_decoded_bytes={}\n", SoundStatistics::decodedBytes.load());
 
-    Peaks peaks;
+    Peaks setUp, peaks;
+    MeasureFrame(setUp, [] {
+        AudioController::Release();
+        AudioPlayer::Instance()->Stop();
+    });
+    fmt::print("sound.set_up_ms={:.3f}\n", setUp.ms);
     MeasureFrame(peaks, [] { AudioController::PlayMusic("Kids melody 30 Loop"); });
     StartEach("Sounds/NonLanguage", peaks);
     for (const Language language : Languages::available_languages()) {

@@ -7,6 +7,7 @@
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_salon.h"
 #include "game/samples/sample_switches.h"
+#include "game/samples/sound_sampler.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ void RegisterGameTypes() {
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleClient, SampleCurl, SampleTool>();
-    engine::Types::Register<AudioPlayer, StopMusic, MenuMusic>();
     engine::Types::Register<SampleSwitches>();
+    engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
 }
 
 } // namespace game

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/audio/audio_controller_base.h"
+#include "game/common/audio_player.h"
 
 namespace game {
 
-/// Starts the main menu's tune.
-class MenuMusic : public engine::Component {
+/// Greets the main menu with silence from the salon, and its own tune.
+class MenuMusic : public Component {
 public:
-    void WhenStarted() override { MOX::AudioControllerBase::PlayMusic("Kids melody 30 Loop"); }
+    void WhenStarted() override {
+        AudioPlayer::Instance()->Stop();
+        MOX::AudioControllerBase::PlayMusic("Kids melody 30 Loop");
+    }
 };
 
 } // namespace game
