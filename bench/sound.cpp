@@ -3,13 +3,13 @@
 //   sound.start_up_decoded_bytes  until the first scene shows; the bench's scene plays nothing
 //   sound.set_up_ms               the first use of both players, which the main menu makes behind its fade
 //   sound.start_ms                the longest frame in which both players start a clip, of all clips in all languages
-//   sound.start_cpu_ms            the same without the time in which the machine ran something else
+//   sound.start_median_ms         the median of those frames, which a busy machine disturbs less
 //   sound.held_mb                 the most decoded sound in memory, with music and sixteen more sounds at once
 
 #include "sound.h"
 
 #include <chrono>
-#include <ctime>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -35,16 +35,10 @@ constexpr int kMostStartUpFrames = 600;
 /// For each of the two players.
 constexpr std::size_t kSoundsAtOnce = 8;
 
-struct Peaks {
-    double ms = 0, cpuMs = 0;
+struct Figures {
+    std::multiset<double> ms;
     std::size_t heldBytes = 0;
 };
-
-double Milliseconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 void StartUp() {
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -57,20 +51,19 @@ void StartUp() {
     }
 }
 
-void MeasureFrame(Peaks& peaks, auto&& work) {
-    const double start = Milliseconds(CLOCK_MONOTONIC), cpuStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+void MeasureFrame(Figures& figures, auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
     work();
     Runtime::Step(kFrame.count());
-    peaks.ms = std::max(peaks.ms, Milliseconds(CLOCK_MONOTONIC) - start);
-    peaks.cpuMs = std::max(peaks.cpuMs, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart);
+    figures.ms.insert(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     std::this_thread::sleep_for(kFrame);
-    peaks.heldBytes = std::max(peaks.heldBytes, SoundStatistics::heldBytes.load());
+    figures.heldBytes = std::max(figures.heldBytes, SoundStatistics::heldBytes.load());
 }
 
-void StartEach(const std::string& folder, Peaks& peaks) {
+void StartEach(const std::string& folder, Figures& figures) {
     const Audio::Clips clips = Resources::LoadAll<SoundClip>(folder);
     for (std::size_t i = 0; i < clips.size(); ++i)
-        MeasureFrame(peaks, [&] {
+        MeasureFrame(figures, [&] {
             AudioController::PlaySound(clips[i]->Name());
             AudioPlayer::Instance()->Play(clips[i]->Name());
             if (i < kSoundsAtOnce) return;
@@ -87,21 +80,22 @@ void MeasureSound() {
     StartUp();
     fmt::print("sound.start_up_decoded_bytes={}\n", SoundStatistics::decodedBytes.load());
 
-    Peaks setUp, peaks;
+    Figures setUp, figures;
     MeasureFrame(setUp, [] {
         AudioController::Release();
         AudioPlayer::Instance()->Stop();
     });
-    fmt::print("sound.set_up_ms={:.3f}\n", setUp.ms);
-    MeasureFrame(peaks, [] { AudioController::PlayMusic("Kids melody 30 Loop"); });
-    StartEach("Sounds/NonLanguage", peaks);
+    fmt::print("sound.set_up_ms={:.3f}\n", *setUp.ms.begin());
+    MeasureFrame(figures, [] { AudioController::PlayMusic("Kids melody 30 Loop"); });
+    StartEach("Sounds/NonLanguage", figures);
     for (const Language language : Languages::available_languages()) {
         Languages::SetLanguage(language);
         Runtime::Step(kFrame.count()); // the choice is saved in this one
-        StartEach("Sounds/MultiLanguage/" + Languages::GetLanguageName(), peaks);
+        StartEach("Sounds/MultiLanguage/" + Languages::GetLanguageName(), figures);
     }
-    fmt::print("sound.start_ms={:.3f}\nsound.start_cpu_ms={:.3f}\n", peaks.ms, peaks.cpuMs);
-    fmt::print("sound.held_mb={:.1f}\n", double(peaks.heldBytes) / 1e6);
+    fmt::print("sound.start_ms={:.3f}\n", *figures.ms.rbegin());
+    fmt::print("sound.start_median_ms={:.3f}\n", *std::next(figures.ms.begin(), std::ssize(figures.ms) / 2));
+    fmt::print("sound.held_mb={:.1f}\n", double(figures.heldBytes) / 1e6);
 }
 
 } // namespace bench

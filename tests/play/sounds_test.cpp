@@ -17,7 +17,8 @@ std::vector<std::string> Sounds(const Data& dump) {
 
 TEST_F(SoundsPlayTest, TheMenuPlaysAndClicksAndRemembersItsSwitches) {
     const std::string openSettings = "until MainMenu\nwait 1\ntap SettingsButton\ndump\nwait 1\n";
-    const auto first = Play("", openSettings + "tap Switches/Sound\ntap Switches/Music\ntap Switches/Vibration\ndump\n");
+    const auto first =
+        Play("", openSettings + "tap Switches/Sound\ntap Switches/Music\ntap Switches/Vibration\ndump\n");
     ASSERT_EQ(first.size(), 2u);
     EXPECT_THAT(Sounds(first[0]), ElementsAre("Kids melody 30 Loop", "Button - Click"));
     EXPECT_TRUE(ObjectIn(first[1], "[MUSIC] Sounds")["components"]["SoundSource"]["mute"].AsBool());
