@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/animation/keys.h"
@@ -27,6 +28,10 @@ struct Skin {
 
     std::vector<BonePose> rest;
     std::vector<Slot> slots;
+    /// The first page of its own first art file, which a skeleton's material stands in for.
+    Ref<Texture> page;
+    /// Each counts some of its pictures as used by what is being loaded. The rig itself uses none.
+    std::vector<std::function<void()>> claims;
 };
 
 /// A named movement of a rig.
@@ -84,6 +89,8 @@ public:
         bool mirrored = false;
         /// The slot whose attachment name this one shows too, as a sleeve does with its dress.
         std::optional<std::size_t> leader;
+        /// The slots that it draws once more while a clip shows it, as an arm that comes before the face.
+        std::vector<std::size_t> repeated;
     };
 
     const std::vector<Bone>& Bones() const { return _bones; }

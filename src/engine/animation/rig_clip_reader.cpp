@@ -111,6 +111,8 @@ void RigReader::ReadChannel(RigClip& clip, const Named& target, float delay, con
 
 Attachment RigReader::KeyedAttachment(std::size_t slot, const Data& name) const {
     if (name.IsNull()) return Attachment::None;
+    if (!_rig._slots[slot].repeated.empty() && name.AsText() == _rig.NameOf(Attachment::Plain))
+        return Attachment::Plain;
     for (const auto& [skinName, skin] : _rig._skins)
         for (const auto& [attachment, sprite] : skin.slots[slot].sprites)
             if (_rig.NameOf(attachment) == name.AsText()) return attachment;

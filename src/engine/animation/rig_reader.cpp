@@ -14,7 +14,7 @@ void RigReader::Read() {
     for (const auto& [names, slot] : written.slots.Entries())
         for (const Named& named : Expand(names)) ReadSlot(named, slot);
     for (const auto& [names, slot] : written.slots.Entries())
-        for (const Named& named : Expand(names)) ReadLeader(named, slot);
+        for (const Named& named : Expand(names)) ReadTies(named, slot);
 
     GatherDrafts();
     for (const auto& [name, skin] : _skins.written) ReadSkin(name);
@@ -96,17 +96,19 @@ void RigReader::ReadRest(BonePose& rest, const Data& data, bool mirrored) const 
 }
 
 void RigReader::ReadSlot(const Named& slot, const Data& data) {
-    data.ExpectKeys({"on", "follows", "mirror"});
+    data.ExpectKeys({"on", "follows", "repeats", "mirror"});
     if (IndexOf(_rig._slots, slot.name)) data.Fail(fmt::format("there already is a slot \"{}\"", slot.name));
     const Data *bone = data.Find("on"), *mirror = data.Find("mirror");
     const bool mirrored = mirror ? mirror->AsBool() : slot.mirrored;
-    _rig._slots.push_back({slot.name, Bone(bone ? OnSide(*bone, slot) : slot.name, data), mirrored, {}});
+    _rig._slots.push_back({slot.name, Bone(bone ? OnSide(*bone, slot) : slot.name, data), mirrored, {}, {}});
     _bare.slots.emplace_back();
 }
 
-void RigReader::ReadLeader(const Named& slot, const Data& data) {
-    if (const Data* leader = data.Find("follows"))
-        _rig._slots[Slot(slot.name, data)].leader = Slot(OnSide(*leader, slot), *leader);
+void RigReader::ReadTies(const Named& slot, const Data& data) {
+    Rig::Slot& tied = _rig._slots[Slot(slot.name, data)];
+    if (const Data* leader = data.Find("follows")) tied.leader = Slot(OnSide(*leader, slot), *leader);
+    for (const Data& other : OneOrMany(Optional(data, "repeats")))
+        tied.repeated.push_back(Slot(OnSide(other, slot), other));
 }
 
 const Skin& RigReader::ReadSkin(const Data& name) {
@@ -114,14 +116,20 @@ const Skin& RigReader::ReadSkin(const Data& name) {
     const Data& data = _skins.Begin(name);
     data.ExpectKeys({"base", "art", "bones", "slots"});
     Skin skin = data.Find("base") ? ReadSkin(data["base"]) : _bare;
-    for (const Data& folder : OneOrMany(Optional(data, "art"))) TakeArt(skin, folder);
+    skin.claims.push_back(Resources::PutAside([&] { ReadPictures(skin, data); }));
     for (const auto& [names, bone] : Optional(data, "bones").Entries()) {
         bone.ExpectKeys({"at", "turn", "scale"});
         for (const Named& named : Expand(names)) ReadRest(skin.rest[Bone(named.name, bone)], bone, named.mirrored);
     }
+    return _rig._skins[name.AsText()] = std::move(skin);
+}
+
+void RigReader::ReadPictures(Skin& skin, const Data& data) {
+    const std::span<const Data> art = OneOrMany(Optional(data, "art"));
+    for (const Data& folder : art) TakeArt(skin, folder);
+    if (!art.empty()) skin.page = Resources::Load<Texture>(art.front().AsText());
     for (const auto& [names, slot] : Optional(data, "slots").Entries())
         for (const Named& named : Expand(names)) Dress(skin.slots[Slot(named.name, slot)], slot);
-    return _rig._skins[name.AsText()] = std::move(skin);
 }
 
 void RigReader::TakeArt(Skin& skin, const Data& folder) {

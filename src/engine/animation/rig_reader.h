@@ -39,9 +39,10 @@ private:
     void ReadBone(const Named& bone, const Data& data);
     void ReadRest(BonePose& rest, const Data& data, bool mirrored) const;
     void ReadSlot(const Named& slot, const Data& data);
-    void ReadLeader(const Named& slot, const Data& data);
+    void ReadTies(const Named& slot, const Data& data);
 
     const Skin& ReadSkin(const Data& name);
+    void ReadPictures(Skin& skin, const Data& data);
     void TakeArt(Skin& skin, const Data& folder);
     void Dress(Skin::Slot& slot, const Data& data);
     Attachment Enlist(std::string_view attachment);

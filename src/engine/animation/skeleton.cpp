@@ -53,6 +53,7 @@ Skeleton::Track& Skeleton::TrackAt(int track) {
 void Skeleton::SetSkin(const std::string& skin) {
     _skin = &_rig->SkinNamed(skin);
     _skinName = skin;
+    for (const auto& claim : _skin->claims) claim();
     Pose();
 }
 
@@ -178,20 +179,31 @@ void Skeleton::DrawBand(Painter& painter, std::size_t firstSlot) const {
     const Affine world = Self()->Placement();
     for (std::size_t index = firstSlot; index < _slots.size(); ++index) {
         if (index > firstSlot && _slots[index].beginsBand) return;
-        const Skin::Slot& skin = _skin->slots[index];
-        const auto shown = skin.sprites.find(ShownBy(index));
-        if (shown == skin.sprites.end() || !shown->second) continue;
-        const Rig::Slot& slot = _rig->Slots()[index];
-        Affine placement = world * _bones[slot.bone].placement;
-        if (slot.mirrored) placement.x = -placement.x;
-        painter.DrawSprite(*shown->second, placement, color * skin.color * _slots[index].color);
+        DrawSlot(painter, world, index);
+        if (_slots[index].keyed != Attachment::Plain) continue;
+        for (const std::size_t repeated : _rig->Slots()[index].repeated) DrawSlot(painter, world, repeated);
     }
+}
+
+void Skeleton::DrawSlot(Painter& painter, const Affine& world, std::size_t index) const {
+    const Skin::Slot& skin = _skin->slots[index];
+    const auto shown = skin.sprites.find(ShownBy(index));
+    if (shown == skin.sprites.end() || !shown->second) return;
+    const Sprite& sprite = *shown->second;
+    const Rig::Slot& slot = _rig->Slots()[index];
+    Affine placement = world * _bones[slot.bone].placement;
+    if (slot.mirrored) placement.x = -placement.x;
+    const Color tint = color * skin.color * _slots[index].color;
+    if (material && sprite.texture == _skin->page)
+        material->DrawSprite(painter, sprite, placement, tint);
+    else
+        painter.DrawSprite(sprite, placement, tint);
 }
 
 void Skeleton::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields("rig", _rig)("skin", _skinName)("clip", _firstClip)("loop", _firstClipLoops)("attachments", _attachments);
-    fields("color", color)("timeScale", timeScale);
+    fields("color", color)("timeScale", timeScale)("material", material);
 }
 
 void Skeleton::WhenLoaded() {

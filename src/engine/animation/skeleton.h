@@ -2,6 +2,7 @@
 
 #include "engine/animation/track_entry.h"
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class Skeleton : public Drawable {
 public:
     Color color;
     float timeScale = 1;
+    /// Its texture takes the place of the skin's own page. Shared pictures, such as a wardrobe, stay as they are.
+    Ref<Material> material;
 
     const Ref<Rig>& GetRig() const { return _rig; }
     float Duration(std::string_view clip) const { return _rig->Duration(clip); }
@@ -76,6 +79,7 @@ private:
     Attachment OwnAttachment(std::size_t slot) const;
     Attachment ShownBy(std::size_t slot) const;
     void DrawBand(Painter& painter, std::size_t firstSlot) const;
+    void DrawSlot(Painter& painter, const Affine& world, std::size_t index) const;
 
     Ref<Rig> _rig;
     std::string _skinName, _firstClip;

@@ -99,6 +99,15 @@ std::vector<Ref<Asset>> Resources::AssetsUsedBy(const std::function<void()>& wor
     return assets;
 }
 
+std::function<void()> Resources::PutAside(const std::function<void()>& work) {
+    std::vector<Slot*> aside;
+    const UseNotes notes(aside);
+    work();
+    return [aside] {
+        if (std::vector<Slot*>* uses = Lasting<Library>().uses) uses->insert(uses->end(), aside.begin(), aside.end());
+    };
+}
+
 Event<>& Resources::Releasing() { return Lasting<Library>().releasing; }
 
 void Resources::RegisterKind(std::string kind, Loader loader) {

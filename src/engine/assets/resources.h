@@ -54,6 +54,8 @@ public:
     static Ref<Object> Require(std::string_view path, Accepts accepts);
     /// Runs `work`, and lists the assets that it asked for, with those that they use in turn.
     static std::vector<Ref<Asset>> AssetsUsedBy(const std::function<void()>& work);
+    /// Runs `work`. What it asks for counts as used not now, but by whoever calls the result.
+    static std::function<void()> PutAside(const std::function<void()>& work);
 
     /// Asks the facilities to let go of heavy data that is no longer needed. It comes back by itself when it is.
     static void ReleaseUnused() { Releasing()(); }

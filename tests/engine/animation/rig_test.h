@@ -28,7 +28,8 @@ protected:
     head: {on: body, at: [0, 20]}
     pupil: {on: head, at: [1, 0]}
     arm*: {on: body, at: [-10, 10]}
-  slots: {arm*: {}, sleeve*: {on: arm*, follows: body}, body: {}, head: {}}
+  slots: {arm*: {}, sleeve*: {on: arm*, follows: body}, body: {}, head: {},
+          front*: {on: arm*, repeats: [arm*, sleeve*]}}
   skins:
     Doll: {art: doll}
     Robot: {base: Doll, art: robot, bones: {head: {at: [0, 30]}}, slots: {body: {color: [1, 0, 0]}}}

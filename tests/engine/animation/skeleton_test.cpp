@@ -12,7 +12,7 @@ struct Sketch : Painter {
         sprites.push_back((placement.Determinant() < 0 ? "-" : "") + sprite.Name());
         tints[sprite.Name()] = tint;
     }
-    void DrawPolygon(const Texture*, std::span<const Vertex>) override {}
+    void DrawPolygon(const Texture* texture, std::span<const Vertex>) override { sprites.push_back(texture->Name()); }
     void PushClip(const Rect&) override {}
     void PopClip() override {}
     Rect View() const override { return {}; }
@@ -120,6 +120,49 @@ TEST_F(SkeletonTest, ClipsBlendFromWhatWasSeenAndHigherTracksOverride) {
     doll->Play("aside", false, /*track=*/1);
     RunFor(0.3);
     EXPECT_NEAR_POINT(Bone("body").position, Vec2(-1, 1), 0.001);
+}
+
+TEST_F(SkeletonTest, ASlotRepeatsOthersWhileAClipShowsIt) {
+    Make("{peek: {frontR: {show: {0.5: plain}}}}");
+    doll->SetAttachment("body", "coat");
+    const std::vector<std::string> usual = Drawn(doll).sprites;
+    doll->Play("peek")->SetTime(0.6f);
+    Frames();
+    std::vector<std::string> peeking = usual;
+    peeking.insert(peeking.end(), {"-doll/arm", "-doll/sleeve-coat"});
+    EXPECT_EQ(usual.back(), "doll/head");
+    EXPECT_EQ(Drawn(doll).sprites, peeking);
+}
+
+TEST_F(SkeletonTest, OnlyTheArtOfTheSkinsWornCountsAsUsed) {
+    AddRig("{}");
+    AddDocument("template", "Doll", "Skeleton: {rig: Rigs/Doll}");
+    AddDocument("template", "Robot", "Skeleton: {rig: Rigs/Doll, skin: Robot}");
+    const auto usedBy = [](const char* path) {
+        std::vector<std::string> names;
+        for (const Ref<Asset>& asset : Resources::AssetsUsedBy([&] { Resources::Load<SceneObject>(path); }))
+            names.push_back(asset->Name());
+        return names;
+    };
+    using testing::Contains;
+    EXPECT_THAT(usedBy("Doll"), testing::AllOf(Contains("doll/arm"), testing::Not(Contains("robot/head"))));
+    EXPECT_THAT(usedBy("Robot"), testing::AllOf(Contains("doll/arm"), Contains("robot/head")));
+}
+
+TEST_F(SkeletonTest, AMaterialReplacesTheSkinsOwnPageAlone) {
+    const auto page = [](const char* name) {
+        const Ref<Texture> texture = Asset::Create<Texture>(name, 1, 1);
+        texture->SetName(name);
+        return texture;
+    };
+    Resources::RegisterKind("page", [&](const Resource&, const Resources::Publish& publish) { publish(page("own")); });
+    Resources::Add({"robot", "page", "", {}});
+    Resources::Load<Sprite>("robot/head")->texture = Resources::Load<Texture>("robot");
+    Make("{}");
+    doll->SetSkin("Robot");
+    doll->material = Asset::Create<Material>();
+    doll->material->texture = page("other");
+    EXPECT_THAT(Drawn(doll).sprites, ElementsAre("doll/arm", "-robot/armR", "doll/body", "other"));
 }
 
 TEST_F(SkeletonTest, SkinsAttachmentsAndBandsDecideWhatIsDrawn) {
