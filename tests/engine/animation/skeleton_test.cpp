@@ -137,7 +137,7 @@ TEST_F(SkeletonTest, ASlotRepeatsOthersWhileAClipShowsIt) {
 TEST_F(SkeletonTest, OnlyTheArtOfTheSkinsWornCountsAsUsed) {
     AddRig("{}");
     AddDocument("template", "Doll", "Skeleton: {rig: Rigs/Doll}");
-    AddDocument("template", "Robot", "Skeleton: {rig: Rigs/Doll, skin: Robot}");
+    AddDocument("template", "Tin", "Skeleton: {rig: Rigs/Doll, skin: Robot}");
     const auto usedBy = [](const char* path) {
         std::vector<std::string> names;
         for (const Ref<Asset>& asset : Resources::AssetsUsedBy([&] { Resources::Load<SceneObject>(path); }))
@@ -146,7 +146,7 @@ TEST_F(SkeletonTest, OnlyTheArtOfTheSkinsWornCountsAsUsed) {
     };
     using testing::Contains;
     EXPECT_THAT(usedBy("Doll"), testing::AllOf(Contains("doll/arm"), testing::Not(Contains("robot/head"))));
-    EXPECT_THAT(usedBy("Robot"), testing::AllOf(Contains("doll/arm"), Contains("robot/head")));
+    EXPECT_THAT(usedBy("Tin"), testing::AllOf(Contains("doll/arm"), Contains("robot/head")));
 }
 
 TEST_F(SkeletonTest, AMaterialReplacesTheSkinsOwnPageAlone) {
@@ -229,7 +229,7 @@ TEST_F(SkeletonTest, MistakesAreRefusedAtTheirLine) {
     for (int index = 0; const auto& [clips, problem] : cases) {
         const std::string path = "Bad" + std::to_string(index++);
         AddRig(clips, path);
-        EXPECT_THAT(LoadError(path), testing::AllOf(HasSubstr(path + ".yaml:14"), HasSubstr(problem)));
+        EXPECT_THAT(LoadError(path), testing::AllOf(HasSubstr(path + ".yaml:15"), HasSubstr(problem)));
     }
 }
 
