@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/common/scene_loader.h"
+
+namespace game {
+
+using MOX::SceneLoader;
+using MOX::Scenes;
+
+/// How the game's scenes hand over: the game's own player falls silent, and the loader switches.
+class QuendelHelpers {
+public:
+    static void ChangeLevel(Scenes scene);
+    /// After that much game time and a short breath, whatever becomes of the caller.
+    static void ChangeLevel(Scenes scene, float delay);
+};
+
+} // namespace game
