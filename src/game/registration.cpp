@@ -1,7 +1,9 @@
 #include "game/registration.h"
 
 #include "engine/scene/types.h"
+#include "game/characters/registration.h"
 #include "game/common/audio_player.h"
+#include "game/common/main_game_controller.h"
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/samples/notice_sampler.h"
@@ -12,6 +14,8 @@
 namespace game {
 
 void RegisterGameTypes() {
+    engine::Types::Register<MainGameController>();
+    RegisterCharacterTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleClient, SampleCurl, SampleTool>();

@@ -117,7 +117,8 @@ Data Expander::Body(const Data& body, Variables variables) {
     Data own = EmptyMapAt(body);
     for (const auto& [key, value] : body.Entries())
         if (std::find(std::begin(kDirections), std::end(kDirections), key) == std::end(kDirections))
-            own.Append(key, key == "children" ? Children(value, variables) : Substitute(value, variables));
+            own.Append(Substitute(Data(key), variables).AsText(),
+ key == "children" ? Children(value, variables) : Substitute(value, variables));
 
     const Data* path = body.Find("template");
     const Data* given = body.Find("with");

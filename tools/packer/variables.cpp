@@ -66,6 +66,11 @@ private:
     std::string AfterDollar() {
         if (_rest.starts_with('$') && Take('$')) return "$";
         if (!_rest.starts_with('(')) return Variable(Name()).AsText();
+        if (const auto alone = _variables.find(_rest.substr(1, _rest.find(')') - 1));
+            alone != _variables.end() && _rest.find(')') != std::string_view::npos) {
+            _rest.remove_prefix(alone->first.size() + 2);
+            return alone->second.AsText();
+        }
         const double number = Factor();
         if (!std::isfinite(number)) _source.Fail("the expression has no finite value");
         return fmt::format("{:.9g}", number + 0.0); // no "-0"

@@ -46,8 +46,9 @@ void EyeConstraint::Steer() {
 void EyeConstraint::DoUpdate() {
     if (target) targetPosition = target->Position();
     const Vec3 look = targetPosition ? ClampLength(*targetPosition - Self()->ToWorld(_centerPoint), 1) : Vec3(0);
+    const float reach = radius * std::abs(Self()->WorldScale().y);
     for (std::size_t i = 0; i < std::min(eyes.size(), _restPoints.size()); ++i) {
-        const Vec3 goal = Self()->ToWorld(_restPoints[i]) + look * radius;
+        const Vec3 goal = Self()->ToWorld(_restPoints[i]) + look * reach;
         if (eyes[i]) eyes[i]->SetPosition(MoveTowards(eyes[i]->Position(), goal, speed * Clock::Delta()));
     }
 }

@@ -47,7 +47,7 @@ private:
 class EyeConstraint : public SkeletonLink {
 public:
     std::vector<Ref<SceneObject>> eyes;
-    /// In world units, for a target that is a unit away or more.
+    /// For a target that is a world unit away or more. In this object's units, so that it suits a face of any size.
     float radius = 0.1f;
     Ref<SceneObject> target;
     /// Where the target was last seen. Until it has been, the eyes rest.
