@@ -46,13 +46,13 @@ Red:
 TEST(Expander, RepeatsWithArithmetic) {
     EXPECT_EQ(Expand(R"yaml(
 curl: {repeat: 3, let: {a: $(180 * t)}, position: [$(-cos(a) * 2 + i % 2 - (n - 3)), "$(max(i, 1))"]}
-$tool: {each: [{tool: comb, cost: 5}], tag: $tool costs $$$cost or $(cost / 2) each}
+$tool: {each: [{tool: comb, cost: 5}], tag: $(tool)_2 costs $$$cost or $(cost / 2) each, Tool$cost: {}}
 )yaml"),
               Yaml(R"(
 curl0: {position: [-2, 1]}
 curl1: {position: [1, 1]}
 curl2: {position: [2, 2]}
-comb: {tag: comb costs $5 or 2.5 each}
+comb: {tag: comb_2 costs $5 or 2.5 each, Tool5: {}}
 )"));
 }
 

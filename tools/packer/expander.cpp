@@ -118,7 +118,7 @@ Data Expander::Body(const Data& body, Variables variables) {
     for (const auto& [key, value] : body.Entries())
         if (std::find(std::begin(kDirections), std::end(kDirections), key) == std::end(kDirections))
             own.Append(Substitute(Data(key), variables).AsText(),
- key == "children" ? Children(value, variables) : Substitute(value, variables));
+                       key == "children" ? Children(value, variables) : Substitute(value, variables));
 
     const Data* path = body.Find("template");
     const Data* given = body.Find("with");

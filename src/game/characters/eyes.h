@@ -7,7 +7,8 @@ namespace game {
 
 using namespace engine;
 
-/// Eyes made of sprites, which follow a target and blink: in the salon from the start, elsewhere once a client walks in.
+/// Eyes made of sprites, which follow a target and blink: in the salon from the start, elsewhere once a client walks
+/// in.
 class EyesAdjuster : public Component {
 public:
     Ref<SceneObject> rightEye, rightPupil, leftEye, leftPupil;

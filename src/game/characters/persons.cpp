@@ -58,12 +58,8 @@ void AFemalePerson::ChoiseAnswer(KindOfGreeting kindOfpartnerGreeting) {
         SayRandomPhrase();
         animator->Play("take");
         return After(kReachSeconds, [this] { ShowFlower(true); });
-    case IN_FAINT:
-        AudioPlayer::Instance()->Play("hp-39");
-        return Help();
-    case KNIKSON:
-        SayRandomPhrase();
-        return Knikson();
+    case IN_FAINT: AudioPlayer::Instance()->Play("hp-39"); return Help();
+    case KNIKSON: SayRandomPhrase(); return Knikson();
     }
 }
 
