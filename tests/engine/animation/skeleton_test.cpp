@@ -189,7 +189,7 @@ TEST_F(SkeletonTest, ObjectsFollowBonesAndEyesFollowTheirTarget) {
 children:
   head:
     BoneFollower: {bone: head}
-    EyeConstraint: {eyes: [eye], radius: 0.2, speed: 1}
+    EyeConstraint: {eyes: [eye], radius: 0.1, speed: 1}
     children: {eye: {BoneHandle: {bone: pupil}}})");
     EXPECT_NEAR_POINT(doll->Self()->Child(0)->Position(), Vec2(0, 2), 0.001);
     Frames(5);
@@ -202,7 +202,8 @@ children:
     EXPECT_NEAR_POINT(head->ToWorld({0, 1, 0}), Vec2(6, 0), 0.001);
     EXPECT_GT(head->Child(0)->Position().x, 3.85);
     RunFor(0.5);
-    EXPECT_NEAR_POINT(doll->Self()->ToWorld({Bone("pupil").position, 0}), Vec2(3.8, 0.2), 0.001);
+    EXPECT_NEAR_POINT(doll->Self()->ToWorld({Bone("pupil").position, 0}), Vec2(3.8, 0.2), 0.001)
+        << "the radius grows with the head";
 }
 
 TEST_F(SkeletonTest, AdditionsBringMoreClipsAndSkins) {
