@@ -5,6 +5,7 @@
 #include "framework/localization/localization_resources.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/splash_movie.h"
+#include "framework/ui/tween_init.h"
 #include "game/common/sleepless_scene_offer.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void AddStartUpHooks() {
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::InitLocalization::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Initialize::TweenInit::InitDefault);
 }
 
 void MarkSceneOffers() { InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }

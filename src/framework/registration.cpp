@@ -11,7 +11,10 @@
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
+#include "framework/ui/endless_rotation.h"
 #include "framework/ui/linker.h"
+#include "framework/ui/quality_settings_menu.h"
+#include "framework/ui/safe_area_container.h"
 
 namespace MOX {
 
@@ -24,6 +27,10 @@ void RegisterFrameworkTypes() {
     Types::Register<Linker::WarningPanel, Linker::ServiceMessage, OrderedGameObject>();
     Types::Register<Linker::DialoguePanel, Linker::SettingsPanel, Linker::PausePanel, PauseButton, PauseToggleButton>();
     Types::Register<Linker::CanvasBlocker, Linker::PointerClickHandler, Linker::QuitMenu>();
+
+    // Screen layout
+    Types::Register<Linker::Alignment, Linker::SmartAspectRatio, EndlessRotation, QualitySettingsMenu>();
+    Types::Register<Utility::SafeAreaContainer, Utility::SafeAreaAlignment>();
 
     // Links and translated labels
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton, ExternalLinkComponent>();

@@ -10,6 +10,12 @@
 #include "game/samples/sample_salon.h"
 #include "game/samples/sample_switches.h"
 #include "game/samples/sound_sampler.h"
+#include "game/widgets/aspect_fitters.h"
+#include "game/widgets/auto_scroll.h"
+#include "game/widgets/fades.h"
+#include "game/widgets/pulses.h"
+#include "game/widgets/readouts.h"
+#include "game/widgets/star_trail.h"
 
 namespace game {
 
@@ -21,6 +27,13 @@ void RegisterGameTypes() {
     engine::Types::Register<SampleClient, SampleCurl, SampleTool>();
     engine::Types::Register<SampleSwitches>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
+
+    // Screen widgets
+    engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
+    engine::Types::Register<ScalleButton, PulsationController, PulseButtons, RotateController, AutoScroll>();
+    engine::Types::Register<TimerController, ShowFPS, BlockerFade, Fader, DrawLine, DestroyParticles, BannerResize>();
+    engine::Types::Register<AspectRatioScene, C_CamTransformTo3x4, CameraAspectBehaviour, Resize>();
+    engine::Types::Register<ScaleAndPosition_Changer>();
 }
 
 } // namespace game

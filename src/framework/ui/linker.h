@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/localization/language_text.h"
+#include "framework/ui/alignment.h"
 #include "framework/ui/pause_panel.h"
 #include "framework/ui/quit_menu.h"
 #include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
+#include "framework/ui/smart_aspect_ratio.h"
 
 /// The concrete classes that scenes and templates name.
 namespace MOX::Linker {
@@ -12,6 +14,7 @@ namespace MOX::Linker {
 class ServiceMessage : public MOX::ServiceMessage {};
 class WarningPanel : public MOX::WarningPanel {};
 class ServiceFade : public MOX::ServiceFade {};
+class SmartAspectRatio : public MOX::SmartAspectRatio {};
 
 /// Code uses `Base` itself; only content still names the subclass.
 template <class Base>
@@ -20,6 +23,7 @@ public:
     [[no_unique_address]] LinkerWarning lm;
 };
 
+class Alignment : public Retired<MOX::Alignment> {};
 class CanvasBlocker : public Retired<MOX::CanvasBlocker> {};
 class DialoguePanel : public Retired<MOX::DialoguePanel> {};
 class LanguageTextKey : public Retired<Localization::LanguageTextKey> {};

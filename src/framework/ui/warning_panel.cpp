@@ -5,6 +5,7 @@
 #include "framework/core/exceptions.h"
 #include "framework/core/smooth_instruction.h"
 #include "framework/ui/pointer_click.h"
+#include "framework/ui/endless_rotation.h"
 
 namespace MOX {
 namespace {
@@ -119,9 +120,10 @@ Ref<WarningPanel> WarningPanel::OnFadeClick(Action on_fade_click, bool close_on_
     return this;
 }
 
-Ref<WarningPanel> WarningPanel::SetEndlessProgress(bool) {
+Ref<WarningPanel> WarningPanel::SetEndlessProgress(bool with_rotation) {
     if (endless_process_enabled || !process_indicator) return this;
     process_indicator->Self()->SetActive(true);
+    if (with_rotation) process_indicator->Self()->AddComponent<EndlessRotation>();
     endless_process_enabled = true;
     StartEndlessMotions();
     return this;
@@ -209,6 +211,7 @@ void WarningPanel::StartEndlessMotions() {
 
 void WarningPanel::StopEndlessProgress() {
     if (!std::exchange(endless_process_enabled, false)) return;
+    DestroyImmediate(process_indicator->GetComponent<EndlessRotation>());
     StopAllRoutines();
     _blinksFrom.reset();
 }
