@@ -4,8 +4,8 @@
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/smooth_instruction.h"
-#include "framework/ui/pointer_click.h"
 #include "framework/ui/endless_rotation.h"
+#include "framework/ui/pointer_click.h"
 
 namespace MOX {
 namespace {

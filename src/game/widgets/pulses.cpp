@@ -31,8 +31,14 @@ void NewButtonPulsation::StartPulsation() {
     const Vec3 rest = _restScale = _buttonTransform->Self()->LocalScale();
     const Vec3 swollen = rest * (1 + _scaleFactor), squeezed = rest * (1 - _scaleFactor);
     const float slow = _timeOfAnimation / 4, quick = _timeOfAnimation / 16;
-    buttonAnimation = LoopScales(Self(), {{swollen, slow}, {rest, quick}, {squeezed, quick}, {rest, quick},
-                                          {rest, quick}, {squeezed, quick}, {rest, quick}, {rest, _delay}});
+    buttonAnimation = LoopScales(Self(), {{swollen, slow},
+                                          {rest, quick},
+                                          {squeezed, quick},
+                                          {rest, quick},
+                                          {rest, quick},
+                                          {squeezed, quick},
+                                          {rest, quick},
+                                          {rest, _delay}});
 }
 
 // Left in the middle of a swell, the button would take that for its rest, and grow with every restart.
@@ -99,8 +105,10 @@ void PulsationController::Describe(Fields& fields) {
 void PulsationController::WhenCreated() {
     constexpr float kStep = 0.5f;
     _startScale = _transform->LocalScale();
-    _sequence = LoopScales(_transform, {{_startScale - _pulsationValue, kStep}, {_startScale, kStep},
-                                        {_startScale + _pulsationValue, kStep}, {_startScale, kStep}});
+    _sequence = LoopScales(_transform, {{_startScale - _pulsationValue, kStep},
+                                        {_startScale, kStep},
+                                        {_startScale + _pulsationValue, kStep},
+                                        {_startScale, kStep}});
 }
 
 void PulseButtons::Describe(Fields& fields) {

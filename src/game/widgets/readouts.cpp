@@ -17,7 +17,8 @@ void TimerController::WhenEnabled() {
 Routine TimerController::CountDown() {
     constexpr int kMinute = 60, kHour = 60 * kMinute;
     while (true) {
-        _text->text = fmt::format("{:02}:{:02}:{:02}", _nowTime / kHour, _nowTime % kHour / kMinute, _nowTime % kMinute);
+        _text->text =
+            fmt::format("{:02}:{:02}:{:02}", _nowTime / kHour, _nowTime % kHour / kMinute, _nowTime % kMinute);
         if (_nowTime == 0) co_return;
         --_nowTime;
         co_await Seconds(1);

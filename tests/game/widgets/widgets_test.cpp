@@ -24,7 +24,8 @@ protected:
         }
     }
     static void ExpectScales(const Timeline& timeline) {
-        Expect(timeline, [] { return Get("Toy")->LocalScale().x; }, 0.03f);
+        Expect(
+            timeline, [] { return Get("Toy")->LocalScale().x; }, 0.03f);
     }
 
     static void LoadStrip(int items, bool oneWay) {
@@ -40,20 +41,23 @@ View:
                               oneWay, children));
     }
     static void ExpectPositions(const Timeline& timeline) {
-        Expect(timeline, [] { return Get<ScrollView>("View")->NormalizedPosition().x; }, 0.02f);
+        Expect(
+            timeline, [] { return Get<ScrollView>("View")->NormalizedPosition().x; }, 0.02f);
     }
 };
 
 TEST_F(WidgetsTest, EachPulseKeepsItsRhythm) {
     const std::pair<std::string, Timeline> cases[] = {
-        {"scale: 2, UiRect: , NewButtonPulsation: {_buttonTransform: ., _scaleFactor: 0.1, _timeOfAnimation: 16, _delay: 2}",
+        {"scale: 2, UiRect: , NewButtonPulsation: {_buttonTransform: ., _scaleFactor: 0.1, _timeOfAnimation: 16, "
+         "_delay: 2}",
          {{2, 2.1f}, {4, 2.2f}, {5, 2}, {6, 1.8f}, {7.5, 2}, {9, 1.8f}, {11, 2}, {16, 2.2f}}},
         {"scale: 3, ButtonPulsationAnimation: ", {{0.25, 1.2f}, {1.25, 1.2f}, {1.75, 1}, {3.25, 1}, {3.75, 1.2f}}},
         {"ButtonPulsation: ", {{1.4, 1}, {2, 1.1f}, {2.5, 1}, {3, 1.1f}, {4, 1}, {5.5, 1.1f}}},
         {"ButtonScaleController: ", {{0.18, 1.4f}, {0.45, 1.2f}, {0.68, 1.4f}, {1.2, 1.2f}, {3.4, 1.2f}, {3.68, 1.4f}}},
         {"scale: 2, PulsationController: {_transform: ., _pulsationValue: 0.2}",
          {{0.5, 1.8f}, {1, 2}, {1.5, 2.2f}, {2.5, 1.8f}}},
-        {"scale: 2, PulseButtons: {_priceButton: A, _watchVideoButton: B, _minigameButton: .}, children: {A: {}, B: {}}",
+        {"scale: 2, PulseButtons: {_priceButton: A, _watchVideoButton: B, _minigameButton: .}, children: {A: {}, B: "
+         "{}}",
          {{0.9, 1}, {1.35, 1.1f}, {1.7, 1}, {2.05, 1.1f}}},
     };
     for (const auto& [body, timeline] : cases) {
@@ -91,7 +95,8 @@ TEST_F(WidgetsTest, AScalleButtonWaitsToBeTold) {
 
 TEST_F(WidgetsTest, ATurnGoesOnClockwise) {
     LoadScene("Toy: {RotateController: {_transform: .}}");
-    Expect({{1.5, 270}, {4.5, 90}, {7.5, 270}, {10.5, 90}}, [] { return Get("Toy")->LocalAngle(); }, 2);
+    Expect(
+        {{1.5, 270}, {4.5, 90}, {7.5, 270}, {10.5, 90}}, [] { return Get("Toy")->LocalAngle(); }, 2);
 }
 
 TEST_F(WidgetsTest, AStripScrollsBackOrGoesRoundOrStandsStill) {
@@ -130,7 +135,8 @@ TEST_F(WidgetsTest, TheFrameRateDoesNotDependOnTheTimeScale) {
 
 TEST_F(WidgetsTest, FadesTakeTheirTime) {
     LoadScene("Dim: {Image: , BlockerFade: {img: .}}");
-    Expect({{0.5, 0.25f}, {1, 0.5f}, {2, 0.5f}}, [] { return Get<Image>("Dim")->color.a; }, 0.02f);
+    Expect(
+        {{0.5, 0.25f}, {1, 0.5f}, {2, 0.5f}}, [] { return Get<Image>("Dim")->color.a; }, 0.02f);
 
     LoadScene("Cover: {Fader: {fadeOutTexture: samples/Curtain}}");
     const auto alpha = [] { return Fields::Of(*Get<Fader>("Cover")).Write()["alpha"].AsFloat(); };
@@ -163,8 +169,9 @@ TEST_F(WidgetsTest, FittersSizeTheCameraByTheirBands) {
     const struct {
         int width, height;
         float tablet, upright, rearranging;
-    } cases[] = {{1920, 1080, 3, 3, 5}, {1024, 768, 11, 3, 6.8f}, {1280, 800, 9.4f, 3, 5.5f}, {800, 480, 7.1f, 3, 5.5f},
-                 {1400, 1000, 3, 3, 6.8f}, {768, 1024, 3, 8, 3}, {1080, 1920, 3, 3, 3}, {2400, 1080, 3, 3, 3}};
+    } cases[] = {{1920, 1080, 3, 3, 5},     {1024, 768, 11, 3, 6.8f}, {1280, 800, 9.4f, 3, 5.5f},
+                 {800, 480, 7.1f, 3, 5.5f}, {1400, 1000, 3, 3, 6.8f}, {768, 1024, 3, 8, 3},
+                 {1080, 1920, 3, 3, 3},     {2400, 1080, 3, 3, 3}};
     const auto sizeBy = [](const std::string& fitter) {
         LoadScene("Eye: {tag: MainCamera, Camera: {size: 3}, " + fitter + "}");
         return Get<Camera>("Eye")->size;
