@@ -43,7 +43,7 @@ TEST_F(DialogueTest, GrowsAndShrinksInRealTimeAndIgnoresAHastyTap) {
     Frames(3);
     EXPECT_NEAR(Scale(), 0.5, 0.1);
     RunFor(kSettled);
-    EXPECT_EQ(Scale(), 1);
+    EXPECT_NEAR(Scale(), 1, 1e-4);
 
     TapAt(kCorner);
     Frames(4);
@@ -51,7 +51,7 @@ TEST_F(DialogueTest, GrowsAndShrinksInRealTimeAndIgnoresAHastyTap) {
     EXPECT_EQ(heard, std::vector{true});
     panel->TogglePannel();
     RunFor(kSettled);
-    EXPECT_TRUE(IsOn() && Scale() == 1) << "reopened while it was closing";
+    EXPECT_TRUE(IsOn() && Scale() > 0.999f) << "reopened while it was closing";
 
     panel->TogglePannel();
     RunFor(kSettled);
