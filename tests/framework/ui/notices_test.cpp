@@ -78,6 +78,7 @@ TEST_F(NoticeTest, AnOrderedNoticeComesBackMovingAndCurrent) {
     lower->SetProgress(0.7f);
     const float angle = lower->process_indicator->Self()->LocalAngle();
     Frames(5);
+    EXPECT_GT(angle, 1);
     EXPECT_EQ(lower->process_indicator->Self()->LocalAngle(), angle);
     EXPECT_EQ(lower->process_indicator->FillAmount(), 0.7f);
 
