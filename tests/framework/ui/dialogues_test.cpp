@@ -115,8 +115,7 @@ TEST_F(DialogueTest, ThePausePanelIgnoresAnAdButMayFollowTheApplication) {
 }
 
 TEST_F(DialogueTest, TheBackKeyTogglesTheQuitQuestionAndOnlyItsButtonQuits) {
-    app::StartGame();
-    RunFor(3);
+    StartUp();
     LoadScene("Menu: {QuitMenu: {localizationKey: unknown, picture: ui/panels/goodbye}}");
     PressKey(Key::Escape);
     EXPECT_EQ(WarningPanel::Instance()->warning_text->text, "Do you want to quit ?");

@@ -37,6 +37,7 @@ TEST_F(NoticeTest, OnlyTheLatestIsCurrentAndItLingersForItsAnimation) {
 }
 
 TEST_F(NoticeTest, EachControlRunsItsOwnActions) {
+    StartUp();
     std::string heard;
     const auto panel = WarningPanel::ShowNoConnection()
                            ->SetToggle(
@@ -95,8 +96,7 @@ TEST_F(NoticeTest, AClosingNoticeDoesNotComeBack) {
 }
 
 TEST_F(NoticeTest, PresetsSpeakTheCurrentLanguage) {
-    app::StartGame();
-    RunFor(3);
+    StartUp();
     for (const auto& [language, text] :
          {std::pair(Language::Russian, "Пожалуйста, подождите"), std::pair(Language::English, "Please wait")}) {
         LocalizationManager::SetLanguage(language);

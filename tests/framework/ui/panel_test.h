@@ -11,6 +11,12 @@ class PanelTest : public GameTest {
 protected:
     static constexpr Vec2 kCorner{5, 5};
 
+    /// For what needs the texts or the click sound.
+    static void StartUp() {
+        app::StartGame();
+        RunFor(3);
+    }
+
     static void Tap(const Ref<SceneObject>& object) { TapAt(PointerEvents::TouchArea(object).value().Center()); }
     static void Tap(const Ref<Component>& component) { Tap(component->Self()); }
 };
