@@ -1,11 +1,13 @@
 #include "cases.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/scene/stage.h"
 #include "framework/core/application_events.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/key_listener.h"
 #include "framework/core/next_frame_call.h"
+#include "game/characters/character.h"
 #include "game/samples/sample_salon.h"
 #include "sound.h"
 
@@ -40,7 +42,21 @@ EachFrame WakeAgents() {
     return [](int) {};
 }
 
+/// Twenty clients, two of each, in four rows, walking on the spot.
+EachFrame GatherCrowd() {
+    constexpr int kRows = 4, kColumns = 5;
+    constexpr Vec2 kFirstPlace{-6, 1.5f}, kSpacing{3, -2.1f};
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        const std::string name(EnumName(game::Personage(i % game::kPersonageCount)));
+        const Vec3 place(kFirstPlace + kSpacing * Vec2(i % kColumns, i / kColumns), 0);
+        const auto client = Instantiate(Resources::Load<SceneObject>("Clients/" + name), place, RotationZ(0));
+        client->GetComponent<game::AHaracterController>()->SetAnimation("Walk");
+    }
+    return [](int) {};
+}
+
 constexpr Case kCases[] = {
+    {"cast", "BenchQuad", GatherCrowd},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon", "SampleSalon", LatherAndTurnCurls},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},

@@ -7,6 +7,7 @@
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/samples/notice_sampler.h"
+#include "game/samples/sample_cast.h"
 #include "game/samples/sample_salon.h"
 #include "game/samples/sample_switches.h"
 #include "game/samples/sound_sampler.h"
@@ -24,7 +25,7 @@ void RegisterGameTypes() {
     RegisterCharacterTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
-    engine::Types::Register<SampleClient, SampleCurl, SampleTool>();
+    engine::Types::Register<SampleCast, SampleClient, SampleCurl, SampleTool>();
     engine::Types::Register<SampleSwitches>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
 

@@ -40,6 +40,12 @@ const Skin& Rig::SkinNamed(std::string_view name) const {
     return found->second;
 }
 
+std::vector<std::string> Rig::ClipNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : _clips) names.push_back(name);
+    return names;
+}
+
 const RigClip& Rig::Clip(std::string_view name) const {
     const auto found = _clips.find(name);
     if (found == _clips.end()) FailLacking("clip", name);

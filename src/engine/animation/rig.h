@@ -108,6 +108,8 @@ public:
     const Skin& SkinNamed(std::string_view name) const;
     const RigClip& Clip(std::string_view name) const;
     bool HasClip(std::string_view name) const { return _clips.contains(name); }
+    /// In name order.
+    std::vector<std::string> ClipNames() const;
     float Duration(std::string_view clip) const { return Clip(clip).length; }
 
     void Describe(Fields& fields) override;

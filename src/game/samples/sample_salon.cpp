@@ -23,8 +23,8 @@ constexpr float kToolReach = 0.3f, kHeldScale = 1.2f, kLiftSeconds = 0.2f, kHome
 Ref<SpriteRenderer> FrontmostCurlAt(Vec2 point) {
     Ref<SpriteRenderer> front;
     for (const Ref<Collider>& collider : Physics::AtPoint(point))
-        if (const auto curl = collider->GetComponent<SpriteRenderer>(); !front || curl->order >= front->order)
-            front = curl;
+        if (const auto curl = collider->GetComponent<SpriteRenderer>(); collider->Self()->tag == "Hair")
+            if (!front || curl->order >= front->order) front = curl;
     return front;
 }
 
@@ -56,6 +56,7 @@ void SampleClient::Watch(const Ref<SceneObject>& tool, std::string_view reaction
 }
 
 void SampleClient::Relax() {
+    _eyes->SetStartEyesPosition();
     _eyes->target = nullptr;
     _eyes->targetPosition.reset();
     GetComponent<Skeleton>()->KeepLooping("Idle3");
@@ -97,8 +98,8 @@ void SampleTool::WhenDragged(const PointerEvent& event) {
     const Vec2 point = Camera::Main()->ScreenToWorld(event.position);
     const Vec2 way = point - Vec2(Self()->Position());
     Self()->SetPosition(Vec3(point, Self()->Position().z));
-    for (const Ref<Collider>& curl : Physics::InCircle(point, kToolReach))
-        curl->GetComponent<SampleCurl>()->Stroke(way);
+    for (const Ref<Collider>& collider : Physics::InCircle(point, kToolReach))
+        if (const auto curl = collider->GetComponent<SampleCurl>()) curl->Stroke(way);
     if (_effect == Effect::Lather) _client->Lather(point);
     if (_effect == Effect::Rinse) _client->Rinse(point);
 }

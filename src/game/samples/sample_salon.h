@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/animation/skeleton_links.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/particle_system.h"
 #include "engine/sound/sound_clip.h"
+#include "game/characters/eyes.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
-    engine::Ref<engine::EyeConstraint> _eyes;
+    engine::Ref<SceletonUtilityEyeConstraintExt> _eyes;
     engine::Ref<engine::SceneObject> _foam;
 };
 
