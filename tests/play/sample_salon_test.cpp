@@ -33,7 +33,8 @@ protected:
 
     /// Against the head, which sways.
     static float TurnOf(const Data& dump, std::string_view curl) {
-        return DeltaAngle(ObjectIn(dump, "Cat/Skull")["angle"].AsFloat() + 180, ObjectIn(dump, curl)["angle"].AsFloat());
+        return DeltaAngle(ObjectIn(dump, "Cat/Skull")["angle"].AsFloat() + 180,
+                          ObjectIn(dump, curl)["angle"].AsFloat());
     }
 };
 
