@@ -81,6 +81,18 @@ TEST_F(ArtTest, PaintsFromThePaletteEvenASpriteNamedLikeItsPaint) {
     EXPECT_TRUE(Shows(screen, {75, 125}, kBlack));
 }
 
+TEST_F(ArtTest, DrawsOnTheFilesThatItUsesAndFollowsTheirChanges) {
+    Draw("Kit/Shapes", "<rect id='tile' data-pivot='0 0' class='cloth' width='50' height='50'/>");
+    Draw("Floor", "<use id='left' data-pivot='50 50' href='#tile'/>", "data-uses='_dyes Kit/Shapes'");
+    EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("no art file \"_dyes\"")));
+    Draw("_dyes", "<style>.cloth{fill:blue}</style>");
+    Pack();
+    Draw("_dyes", "<style>.cloth{fill:red}</style>");
+    PackAndMount();
+    EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: Floor/left}}"), {75, 125}, kRed));
+    EXPECT_FALSE(Resources::Load<Sprite>("Floor/tile"));
+}
+
 TEST_F(ArtTest, GlossKeepsItsColourUnderATintUnlessItIsCovered) {
     Draw("Curl", R"(<defs><rect id='glint' class='gloss' fill='white' opacity='.5' width='60' height='30'/></defs>
         <g id='lock' data-pivot='0 0' transform='translate(-400 0)'><rect x='-80' y='-40' width='160' height='80' fill='#ccc'/>

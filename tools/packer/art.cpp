@@ -27,6 +27,7 @@ struct Job {
     /// The resource path.
     std::string path;
     SvgText svg;
+    std::vector<SvgText> used;
     std::string fingerprint;
     std::optional<std::vector<Resource>> resources;
     std::exception_ptr failure;
@@ -41,6 +42,25 @@ std::vector<fs::path> ArtFiles(const std::string& folder) {
         if (file.extension() == ".svg" && !file.filename().string().starts_with('_')) files.push_back(file);
     std::sort(files.begin(), files.end());
     return files;
+}
+
+/// The files that it names in `data-uses`.
+std::vector<SvgText> ReadUsed(const SvgText& svg, const fs::path& artFolder) {
+    const SvgDocument document(svg);
+    std::vector<SvgText> used;
+    for (const std::string_view path : Split(document.Root().attribute("data-uses").value(), ' ')) {
+        if (path.empty()) continue;
+        const fs::path file = artFolder / fmt::format("{}.svg", path);
+        if (!fs::exists(file)) document.SourceOf(document.Root()).Fail(fmt::format("there is no art file \"{}\"", path));
+        used.push_back(Read(file));
+    }
+    return used;
+}
+
+std::string Fingerprint(const Job& job, const SvgText& palette) {
+    std::string text = palette.text + job.svg.text;
+    for (const SvgText& each : job.used) text += each.text;
+    return fmt::format("{} {:x}", kPackingVersion, std::hash<std::string>()(text));
 }
 
 std::string RecordFile(const Job& job, const std::string& outFolder) {
@@ -71,7 +91,7 @@ std::optional<std::vector<Resource>> Recall(const Job& job, const std::string& o
 
 void Pack(Job& job, const SvgText& palette, const std::string& outFolder) try {
     std::vector<Picture> pictures;
-    for (const Drawing& drawing : ReadSheet(job.svg, palette)) pictures.push_back(Render(drawing));
+    for (const Drawing& drawing : ReadSheet(job.svg, palette, job.used)) pictures.push_back(Render(drawing));
     fs::remove(RecordFile(job, outFolder)); // it describes the pages that are about to be overwritten
     job.resources = WriteAtlas(pictures, job.path, outFolder);
     Record(job, outFolder);
@@ -98,8 +118,8 @@ std::vector<Resource> PackArt(const std::string& artFolder, const std::string& o
     std::vector<Job> jobs;
     for (const fs::path& file : ArtFiles(artFolder)) {
         Job& job = jobs.emplace_back(Job{file.lexically_relative(artFolder).replace_extension(), Read(file)});
-        job.fingerprint =
-            fmt::format("{} {:x}", kPackingVersion, std::hash<std::string>()(palette.text + job.svg.text));
+        job.used = ReadUsed(job.svg, artFolder);
+        job.fingerprint = Fingerprint(job, palette);
         job.resources = Recall(job, outFolder);
     }
     PackChanged(jobs, palette, outFolder);

@@ -1,5 +1,6 @@
 #include "packer/art/sheet.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <sstream>
@@ -73,14 +74,16 @@ void CopyLook(Element from, Element to) {
     }
 }
 
-/// An art file together with the palette. Each sprite is cut out with only what it refers to, so that its rendering
+/// An art file together with those it draws on. Each sprite is cut out with only what it refers to, so that its rendering
 /// takes no longer on a large sheet.
 class Sheet {
 public:
-    Sheet(const SvgText& svg, const SvgText& palette) : _file(svg), _palette(palette) {
+    Sheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used) : _file(svg), _palette(palette) {
         Index(_palette);
+        for (const SvgText& each : used) Index(_used.emplace_back(each));
         Index(_file);
         CheckReferences(_palette);
+        for (const SvgDocument& each : _used) CheckReferences(each);
         CheckReferences(_file);
     }
 
@@ -93,7 +96,7 @@ public:
     }
 
 private:
-    /// The file's own definitions replace the palette's.
+    /// The file's own definitions replace those of the others.
     void Index(const SvgDocument& document) {
         std::set<std::string> seen;
         for (const Element element : ElementsOf(document.Root())) {
@@ -192,12 +195,13 @@ private:
     }
 
     SvgDocument _file, _palette;
+    std::deque<SvgDocument> _used;
     std::vector<Element> _styles;
     std::map<std::string, Element> _byId;
 };
 
 } // namespace
 
-std::vector<Drawing> ReadSheet(const SvgText& svg, const SvgText& palette) { return Sheet(svg, palette).Drawings(); }
+std::vector<Drawing> ReadSheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used) { return Sheet(svg, palette, used).Drawings(); }
 
 } // namespace packer

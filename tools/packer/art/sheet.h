@@ -23,7 +23,7 @@ struct Drawing {
     float unit = 0, density = 0;
 };
 
-/// The sprites of an art file. Throws `DataError`.
-std::vector<Drawing> ReadSheet(const SvgText& svg, const SvgText& palette);
+/// The sprites of an art file, which may refer to all that the palette and the `used` files hold. Throws `DataError`.
+std::vector<Drawing> ReadSheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used);
 
 } // namespace packer
