@@ -51,7 +51,8 @@ std::vector<SvgText> ReadUsed(const SvgText& svg, const fs::path& artFolder) {
     for (const std::string_view path : Split(document.Root().attribute("data-uses").value(), ' ')) {
         if (path.empty()) continue;
         const fs::path file = artFolder / fmt::format("{}.svg", path);
-        if (!fs::exists(file)) document.SourceOf(document.Root()).Fail(fmt::format("there is no art file \"{}\"", path));
+        if (!fs::exists(file))
+            document.SourceOf(document.Root()).Fail(fmt::format("there is no art file \"{}\"", path));
         used.push_back(Read(file));
     }
     return used;

@@ -74,11 +74,12 @@ void CopyLook(Element from, Element to) {
     }
 }
 
-/// An art file together with those it draws on. Each sprite is cut out with only what it refers to, so that its rendering
-/// takes no longer on a large sheet.
+/// An art file together with those it draws on. Each sprite is cut out with only what it refers to, so that its
+/// rendering takes no longer on a large sheet.
 class Sheet {
 public:
-    Sheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used) : _file(svg), _palette(palette) {
+    Sheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used)
+        : _file(svg), _palette(palette) {
         Index(_palette);
         for (const SvgText& each : used) Index(_used.emplace_back(each));
         Index(_file);
@@ -202,6 +203,8 @@ private:
 
 } // namespace
 
-std::vector<Drawing> ReadSheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used) { return Sheet(svg, palette, used).Drawings(); }
+std::vector<Drawing> ReadSheet(const SvgText& svg, const SvgText& palette, const std::vector<SvgText>& used) {
+    return Sheet(svg, palette, used).Drawings();
+}
 
 } // namespace packer
