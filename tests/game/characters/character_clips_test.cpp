@@ -1,0 +1,44 @@
+#include "engine/animation/skeleton.h"
+#include "support/game_test.h"
+
+namespace {
+
+class CharacterClipsTest : public GameTest {
+protected:
+    Ref<Rig> rig = Resources::Load<Rig>("Rigs/Character");
+};
+
+TEST_F(CharacterClipsTest, EveryClipThatTheGameAsksForExists) {
+    const std::vector<const char*> groups[] = {
+        {"Idle1", "Idle2", "Idle3", "talk", "HandWaveShort", "laughter", "tooktook_RaccoonSon"},
+        {"Walk", "Walk2", "walk_only_kid", "walk_talk"},
+        {"Sit_1", "Sit_2", "Sit_3", "Sit_4", "Sit_5", "JumpToGround"},
+        {"amaze", "reaction_instrument", "reaction_instrument2", "fen", "Idle_pupil"},
+        {"dress", "dress2", "dress3"},
+        {"1_grief", "2_grief", "3_grief", "4_grief", "dog_grief", "talk_Pupil_2"},
+        {"knikson", "invitation", "on_knee", "take", "faint", "help", "get_up"},
+        {"Happy", "Hand"}};
+    for (const auto& group : groups)
+        for (const char* clip : group) EXPECT_TRUE(rig->HasClip(clip)) << clip;
+}
+
+TEST_F(CharacterClipsTest, KneelingHasOneEarlyEventForTheStoryToGoOn) {
+    const RigClip& clip = rig->Clip("on_knee");
+    ASSERT_EQ(clip.events.size(), 1);
+    EXPECT_LT(clip.events.front().at * clip.length, 1);
+}
+
+TEST_F(CharacterClipsTest, TheHeadStaysWithinReachWhileAToolWorks) {
+    LoadScene("Client: {Skeleton: {rig: Rigs/Character}}");
+    const Ref<Skeleton> client = FindFirst<Skeleton>();
+    const BonePose rest = client->PoseOf(rig->BoneIndex("head"));
+    for (const char* clip : {"Idle3", "Idle_pupil", "amaze", "reaction_instrument", "reaction_instrument2", "fen"}) {
+        float farthest = 0;
+        for (const Ref<TrackEntry> entry = client->Play(clip); !entry->IsComplete(); Frames())
+            farthest =
+                std::max(farthest, glm::distance(client->PoseOf(rig->BoneIndex("head")).position, rest.position));
+        EXPECT_LT(farthest, 0.15f) << clip;
+    }
+}
+
+} // namespace
