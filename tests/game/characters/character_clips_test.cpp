@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton.h"
+#include "engine/scene/stage.h"
 #include "support/game_test.h"
 
 namespace {
