@@ -73,6 +73,16 @@ TEST_F(AnalyticsFront, MessagesBecomeTypedFields) {
     EXPECT_THROW(AnalyticsManager::ConvertStringToFieldss("a:1;::"), std::out_of_range);
 }
 
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+TEST_F(AnalyticsFront, TheOlderFormSendsOnlyAMessageThatCanBeRead) {
+    AnalyticsManager::LogEvent(AnalyticsEvents::Custom, "a: 1;b:x");
+    AnalyticsManager::LogEvent("Bare", "");
+    EXPECT_THROW(AnalyticsManager::LogEvent("Twice", "a:1;a:2"), std::invalid_argument);
+    EXPECT_EQ(sent, (Lines{"Custom a:1;b:x", "Bare"}));
+}
+#pragma clang diagnostic pop
+
 TEST_F(AnalyticsFront, SceneChangesAreScreenViews) {
     Enter("Menu");
     Enter("None");

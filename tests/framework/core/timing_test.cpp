@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/input/event_system.h"
 #include "engine/net/network.h"
+#include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/delayed_call_handler.h"
@@ -149,6 +150,17 @@ TEST_F(Timing, CallbacksWaitForRoutinesAndNeverComeAtOnce) {
     EXPECT_EQ(Within(0.9), "");
     EXPECT_EQ(Within(1), "h");
     EXPECT_EQ(Within(1), "r");
+}
+
+TEST_F(Timing, ADelayedDestructionCountsFromItsCall) {
+    LoadScene("Spark: {DestroyWithDelay: {seconds: 1}}");
+    const Ref<DestroyWithDelay> spark = Get<DestroyWithDelay>("Spark");
+    RunFor(2);
+    spark->OnStart();
+    RunFor(0.9);
+    EXPECT_TRUE(spark);
+    RunFor(0.2);
+    EXPECT_FALSE(FindObject("Spark"));
 }
 
 TEST_F(Timing, ThePlugCoversWhileOffline) {

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/ui_group.h"
@@ -112,6 +113,14 @@ TEST_F(Utilities, TimeStampsKeepTheirStoredForm) {
         EXPECT_TRUE(Utils::HasTimePassed("When", 1, true)) << garbage;
         EXPECT_FALSE(Utils::HasTimePassed("When", 1, false)) << garbage;
     }
+}
+
+TEST_F(Utilities, AClipIsFoundByItsExactName) {
+    AddDocument("asset", "Rigs/Paw", "AnimatorController: {states: {wave: {length: 1.5}}}");
+    LoadScene("Paw: {Animator: {controller: Rigs/Paw}}");
+    EXPECT_EQ(Utils::GetClipLength(Get<Animator>("Paw"), "wave"), 1.5f);
+    EXPECT_EQ(Utils::GetClipLength(Get<Animator>("Paw"), "Wave"), 0);
+    EXPECT_TRUE(TakeError("Animator [Paw] have no clip with name: Wave"));
 }
 
 TEST_F(Utilities, FadesRunInRealTimeAndSwitchTheObject) {

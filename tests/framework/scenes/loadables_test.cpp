@@ -109,6 +109,34 @@ TEST_F(LoadablesTest, WorkThatThrowsIsReportedAndCountsAsDoneHoweverItWasStarted
         }
 }
 
+/// Its routine throws at the first try, and its disposal always.
+struct Stubborn : ILoadable {
+    std::string identifier() const override { return "stubborn"; }
+    bool isDone() const override { return tries > 1; }
+    float progress() const override { return 0; }
+    std::string GetProgressBytesString() const override { return {}; }
+    Routine GetEnumerator() override {
+        co_await NextFrame();
+        if (++tries == 1) throw std::runtime_error("first try");
+    }
+    void Dispose() override { throw std::runtime_error("clinging"); }
+
+    int tries = 0;
+};
+
+TEST_F(LoadablesTest, ALoadThatIsLeftUndoneIsTakenUpAgainAndOneThatClingsIsRemoved) {
+    const auto load = std::make_shared<Stubborn>();
+    Loader::AddLoadable(load);
+    Loader::RemoveLoadable(load);
+    EXPECT_TRUE(TakeError("Loadable runtime_error - clinging"));
+    EXPECT_FALSE(Loader::IsResourcesAreWaiting());
+
+    Loader::AddLoadable(load);
+    Switch("B");
+    EXPECT_TRUE(TakeError("Loadable runtime_error - first try"));
+    EXPECT_EQ(load->tries, 2);
+}
+
 TEST_F(LoadablesTest, OutsideTheZeroSceneALoadStartsAtOnceAndOnlyOnce) {
     const auto load = std::make_shared<Load>();
     load->LoadOnZeroScene().LoadAsync();

@@ -76,6 +76,14 @@ TEST_F(TransitionTest, TheMethodAndTheSettersDecideHowLongItTakes) {
     EXPECT_LT(secondsOf([] { Loader::SwitchToScene("B", Default, 2); }), 0.1);
 }
 
+TEST_F(TransitionTest, ItsColourTintsBothFades) {
+    Loader::SwitchToScene("B")->FadeColor(kBlack);
+    RunFor(0.25);
+    EXPECT_EQ(Layer()->GetComponent<Graphic>()->color, kBlack);
+    Finish();
+    EXPECT_EQ(Layer()->GetComponent<Graphic>()->color, kBlack);
+}
+
 TEST_F(TransitionTest, AQuietSwitchHoldsItsSceneBackUntilAllowed) {
     Loader::OnScreenObscured() += Noting("obscured");
     const auto transition = Loader::SwitchToScene("B");
