@@ -18,7 +18,7 @@ std::string FromEnvironment(const char* name) {
 
 std::string EditorMOXSettingsData::keystore_pass() { return FromEnvironment("MOX_KEYSTORE_PASS"); }
 
-std::string EditorMOXSettingsData::keyalias_pass() { return FromEnvironment("MOX_KEYALIAS_PASS"); }
+std::string EditorMOXSettingsData::signing_key_pass() { return FromEnvironment("MOX_SIGNING_KEY_PASS"); }
 
 void EditorMOXSettingsData::Describe(Fields& fields) {
     fields("always_local_url_in_editor", always_local_url_in_editor)("path_buffer_bundles", path_buffer_bundles);

@@ -17,9 +17,9 @@ public:
     /// The key store that signs Android builds.
     std::string keystore_path;
 
-    // No file holds a pass phrase: they come from MOX_KEYSTORE_PASS and MOX_KEYALIAS_PASS in the environment.
+    // No file holds a pass phrase: they come from MOX_KEYSTORE_PASS and MOX_SIGNING_KEY_PASS in the environment.
     static std::string keystore_pass();
-    static std::string keyalias_pass();
+    static std::string signing_key_pass();
 
     void Describe(Fields& fields) override;
 };

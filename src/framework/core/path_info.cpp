@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/folders.h"
 #include "framework/core/editor_settings.h"
+#include "framework/core/enums.h"
 #include "framework/core/settings.h"
 
 namespace MOX {
@@ -12,7 +13,7 @@ bool ShipsWithApp(Language lang) {
     return lang != Language::None && std::ranges::count(MOXSettings::settings().localized_local_storage, lang) > 0;
 }
 
-std::string LanguagePart(Language lang) { return lang == Language::None ? "" : ToLower(WriteValue(lang).AsText()); }
+std::string LanguagePart(Language lang) { return lang == Language::None ? "" : ToLower(Utils::EnumText(lang)); }
 
 std::string AsFolder(std::string_view name) {
     return name.empty() ? "" : std::string(name).append(PathInfo::separator);

@@ -33,19 +33,20 @@ void LogOffer(const ISceneOffer& offer, std::string_view message) {
 
 bool Contains(const Offers& list, const Offer& offer) { return std::ranges::find(list, offer) != list.end(); }
 
-/// The first from the highest priority down that `accepts`, which may add and remove offers. Drops the invalid ones.
-Offer FirstValid(Offers& list, auto accepts) {
+/// The first from the highest priority down that `accepts`, which may add and remove offers.
+Offer FirstFromTop(const Offers& list, auto accepts) {
     if (list.empty()) LoaderLog::Info("Check Scene Offers skipped, offers not found");
-    for (const Offer& offer : Offers(list.rbegin(), list.rend())) {
-        if (!Contains(list, offer)) continue;
-        if (!offer->IsValid()) {
-            LogOffer(*offer, "Check Scene Offers removed invalid: ");
-            std::erase(list, offer);
-        } else if (accepts(*offer)) {
-            return offer;
-        }
-    }
+    for (const Offer& offer : Offers(list.rbegin(), list.rend()))
+        if (Contains(list, offer) && accepts(offer)) return offer;
     return nullptr;
+}
+
+/// An invalid offer is dropped from the list.
+bool StaysListed(const Offer& offer) {
+    if (offer->IsValid()) return true;
+    LogOffer(*offer, "Check Scene Offers removed invalid: ");
+    std::erase(*TheOffers().offers_list, offer);
+    return false;
 }
 
 bool IsAsked(ISceneOffer& offer, const std::string& current_scene, const std::string& target_scene) {
@@ -102,12 +103,13 @@ void SceneLoaderBase::RemoveOffer(const Offer& offer) {
 
 // The names are taken by value: an offer that redirects the switch changes the transition's own.
 OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::string target_scene) {
-    Offers& list = NeedOffers();
+    const Offers& list = NeedOffers();
     if (!list.empty()) LoaderLog::Info(fmt::format("Check Scene Offers found: {}", list.size()));
     OfferReply reply = OfferReply::Skipped;
-    const Offer acting = FirstValid(list, [&](ISceneOffer& offer) {
+    const Offer acting = FirstFromTop(list, [&](const Offer& offer) {
         LoaderLog::Try("offer", [&] {
-            if (IsAsked(offer, current_scene, target_scene)) reply = offer.TryShow(current_scene, target_scene);
+            if (StaysListed(offer) && IsAsked(*offer, current_scene, target_scene))
+                reply = offer->TryShow(current_scene, target_scene);
         });
         return reply != OfferReply::Skipped;
     });
@@ -118,8 +120,8 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::strin
 }
 
 int SceneLoaderBase::GetOfferToShow(const std::string& current_scene, const std::string& target_scene) {
-    const Offer showable = FirstValid(NeedOffers(), [&](ISceneOffer& offer) {
-        return offer.type() && offer.CanBeShown(current_scene, target_scene);
+    const Offer showable = FirstFromTop(NeedOffers(), [&](const Offer& offer) {
+        return StaysListed(offer) && offer->type() && offer->CanBeShown(current_scene, target_scene);
     });
     if (!showable) LoaderLog::Info(kAllSkipped);
     return showable ? showable->priority() : 0;

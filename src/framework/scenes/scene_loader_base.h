@@ -20,6 +20,8 @@ public:
 
     static constexpr std::string_view zero_scene = "InitScene";
     static constexpr std::string_view none_scene = "None";
+    /// The target of a transition that changes no scene.
+    static constexpr std::string_view transition_simulation = "Simulation-Scene";
 
     /// The start-up hook, once the zero scene has loaded: leaves it for the first scene.
     static void StaticAwake();

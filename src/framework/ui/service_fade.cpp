@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
-#include "framework/core/coroutine_handler.h"
 #include "framework/core/debug.h"
 
 namespace MOX {
@@ -96,8 +95,11 @@ void ServiceFade::SetLoadingUI(bool shown) {
 
 RoutineHandle ServiceFade::StartJob(Routine fade, Action callback) {
     const Ref<ServiceFade> self = this;
+    FinishJob(); // a receiver may have started one since the layer was taken
+    if (!self) return {};
     _callback = std::move(callback);
-    const RoutineHandle job = CoroutineHandler::Start(std::move(fade));
+    // Not `StartRoutine`: a fade also runs while the layer is inactive.
+    const RoutineHandle job = Routines::Start(self, std::move(fade));
     if (!self || !job.IsRunning()) return {}; // its callback may have started the next fade already
     return _job = job;
 }
@@ -122,7 +124,7 @@ Routine ServiceFade::FadeJobFillAmount(float fill_amount, float duration, bool v
     }
     if (duration > 0 && visible_loading_ui && fill_amount > 0.5f) ShowLoadingUI();
     if (duration > 0 && fill_amount > 0) co_await RealSeconds(half);
-    if (image) EndJob(fill_amount);
+    EndJob(fill_amount);
 }
 
 void ServiceFade::EndJob(float reached) {
@@ -141,7 +143,7 @@ void ServiceFade::FinishJob() {
     for (const Ref<ServiceFade> self = this; self && _job;) {
         MOXDebugExtensions::Warning(MOXDebug::SceneLoader,
                                     "ServieFade ► The current dimming operation is interrupted to start a new one.");
-        CoroutineHandler::Stop(std::exchange(_job, {}));
+        std::exchange(_job, {}).Stop();
         Utils::Try("Service Fade Callback", std::exchange(_callback, nullptr));
     }
 }

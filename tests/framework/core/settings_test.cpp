@@ -81,10 +81,10 @@ TEST_F(ProjectSettings, TheEditorHasItsOwnSayOnBundles) {
 
 TEST_F(ProjectSettings, PassPhrasesComeFromTheEnvironmentAndReachNoFile) {
     setenv("MOX_KEYSTORE_PASS", "sesame-store", 1);
-    setenv("MOX_KEYALIAS_PASS", "sesame-alias", 1);
+    setenv("MOX_SIGNING_KEY_PASS", "sesame-key", 1);
     PlayOn(Platform::Editor);
     EXPECT_EQ(EditorMOXSettings::settings()->keystore_pass(), "sesame-store");
-    EXPECT_EQ(EditorMOXSettings::settings()->keyalias_pass(), "sesame-alias");
+    EXPECT_EQ(EditorMOXSettings::settings()->signing_key_pass(), "sesame-key");
     EXPECT_EQ(ReadFile(EditorBridge::ProjectPath(EditorMOXSettings::kPath)).find("sesame"), std::string::npos);
 }
 

@@ -8,7 +8,10 @@ namespace {
 
 struct Offer : ISceneOffer {
     bool IsEmpty() override { return empty; }
-    bool IsValid() override { return valid; }
+    bool IsValid() override {
+        vetted();
+        return valid;
+    }
     int priority() const override { return rank; }
     OfferReply TryShow(const std::string&, const std::string&) override {
         asked();
@@ -22,7 +25,7 @@ struct Offer : ISceneOffer {
     int rank = 0;
     bool isAd = false, showable = true, valid = true, empty = false;
     OfferReply reply = OfferReply::Skipped;
-    Action asked;
+    Action vetted, asked;
 };
 
 struct Dialogue : SceneOfferBase {
@@ -72,6 +75,14 @@ TEST_F(OffersTest, TheyAreAskedFromTheTopUntilOneActs) {
     EXPECT_EQ(Loader::FindOffer<Offer>()->rank, -5);
     Loader::RemoveOffers<Offer>();
     EXPECT_TRUE(Loader::OffersList()->empty());
+}
+
+TEST_F(OffersTest, OneThatCannotTellWhetherItIsValidDoesNotHoldTheSwitch) {
+    Add(10)->vetted = [] { throw std::runtime_error("clumsy"); };
+    Add(5);
+    Switch("B");
+    EXPECT_EQ(notes, Notes{"5"});
+    EXPECT_TRUE(TakeError("offer runtime_error - clumsy"));
 }
 
 TEST_F(OffersTest, MarkedOffersAreMadeOnFirstNeedUnlessEmptyOrBroken) {

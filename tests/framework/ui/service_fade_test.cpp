@@ -60,6 +60,22 @@ TEST_F(FadeTest, ANewFadeCutsTheRunningOneShortAndTakesItsFullTime) {
     EXPECT_EQ(notes, (Notes{"dark", "dark", "started by the callback", "visible", "second"}));
 }
 
+TEST_F(FadeTest, AFadeThatAReceiverStartsGivesWayAsWell) {
+    const Action dim = [this] { ServiceFade::FadeScreen(0.5f, 1, Noting("receiver's")); };
+    ServiceFade::AddReceiver(std::make_shared<Listener>(dim, nullptr));
+    ServiceFade::FadeScreen(1, 1, Noting("covered"));
+    RunFor(2);
+    EXPECT_EQ(Alpha(), 1);
+    EXPECT_EQ(notes, (Notes{"dark", "receiver's", "covered"}));
+}
+
+TEST_F(FadeTest, AFadeEndsSilentlyWithItsLayer) {
+    const RoutineHandle fade = ServiceFade::FadeScreen(1, 1, nullptr);
+    DestroyImmediate(ServiceFade::Instance());
+    Frames(2);
+    EXPECT_FALSE(fade.IsRunning());
+}
+
 TEST_F(FadeTest, AFillFillsThenShowsTheIndicatorAndHolds) {
     ServiceFade::SetAlpha(1);
     ServiceFade::FadeScreenFillAmount(1, 2, Noting("covered"), /*visible_loading_ui=*/true);
