@@ -62,7 +62,7 @@ void AHaracterController::WhenCreated() {
 // Walks
 
 void AHaracterController::MoveToTable() {
-    Self()->tag = "Finger"; // which is what other characters' eyes look for
+    Self()->tag = "Finger";
     startGo()();
     WalkAt(kBriskSpeed, startPos).OnComplete(Then([this] { Talk(kHelloSeconds, comeUpToTable); }));
 }
