@@ -56,6 +56,23 @@ comb: {tag: comb_2 costs $5 or 2.5 each, Tool5: {}}
 )"));
 }
 
+TEST(Expander, BlendsAlongLists) {
+    EXPECT_EQ(Expand(R"yaml(
+curl:
+  repeat: 3
+  let: {x: [0, 8, 4, 0], y: 6, dye: ["#FF0000", "#0000FF"], shown: [false, true]}
+  angle: $(atan(x[t], y[t]))
+  scale: $x[4 * t - 1.75]
+  tag: $dye[t]
+  active: $shown[0.8 * t]
+)yaml"),
+              Yaml(R"(
+curl0: {angle: 0, scale: 0, tag: "#FF0000FF", active: false}
+curl1: {angle: 45, scale: 6, tag: "#800080FF", active: false}
+curl2: {angle: 0, scale: 0, tag: "#0000FFFF", active: true}
+)"));
+}
+
 TEST(Expander, TellsWhatIsWrongWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"a: {template: Pan}", "scene.yaml:2: there is no template \"Pan\""},

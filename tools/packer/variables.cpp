@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/scene/fields.h"
 
 namespace packer {
 
@@ -27,6 +28,7 @@ constexpr double kRadians = std::numbers::pi / 180;
 constexpr Function kFunctions[] = {
     {"sin", 1, [](const Numbers& x) { return std::sin(x[0] * kRadians); }},
     {"cos", 1, [](const Numbers& x) { return std::cos(x[0] * kRadians); }},
+    {"atan", 2, [](const Numbers& x) { return std::atan2(x[0], x[1]) / kRadians; }},
     {"abs", 1, [](const Numbers& x) { return std::abs(x[0]); }},
     {"sign", 1, [](const Numbers& x) { return x[0] < 0 ? -1.0 : 1.0; }},
     {"floor", 1, [](const Numbers& x) { return std::floor(x[0]); }},
@@ -36,6 +38,32 @@ constexpr Function kFunctions[] = {
     {"noise", 1,
      [](const Numbers& x) { return double(engine::Dice(std::bit_cast<std::uint64_t>(x[0])).Range(-1.f, 1.f)); }},
 };
+
+engine::Color AsColor(const Data& data) {
+    engine::Color color;
+    engine::Codec<engine::Color>::Read(color, data, {});
+    return color;
+}
+
+/// Numbers and colours mix; of anything else the nearer is taken.
+Data Blend(const Data& from, const Data& to, double share) {
+    if (engine::ParseNumber<double>(from.AsText())) return std::lerp(from.AsDouble(), to.AsDouble(), share);
+    if (!from.AsText().starts_with('#')) return share < 0.5 ? from : to;
+    const engine::Color color = engine::Lerp(AsColor(from), AsColor(to), float(share));
+    std::string hex = "#";
+    for (const float part : {color.r, color.g, color.b, color.a}) hex += fmt::format("{:02X}", std::lround(part * 255));
+    return hex;
+}
+
+/// What lies that share of the way through a list. A single value is the same all the way.
+Data Along(const Data& stops, double share) {
+    if (!stops.IsList()) return stops;
+    if (stops.Items().size() < 2) stops.Fail("a list to blend needs two values or more");
+    const std::size_t last = stops.Items().size() - 1;
+    const double place = std::clamp(share, 0.0, 1.0) * double(last);
+    const std::size_t before = std::min(std::size_t(place), last - 1);
+    return Blend(stops.Items()[before], stops.Items()[before + 1], place - double(before));
+}
 
 /// Walks through one text, and works out each `$` in it.
 class Reader {
@@ -65,7 +93,7 @@ public:
 private:
     std::string AfterDollar() {
         if (_rest.starts_with('$') && Take('$')) return "$";
-        if (!_rest.starts_with('(')) return Variable(Name()).AsText();
+        if (!_rest.starts_with('(')) return Lookup(Name()).AsText();
         if (const auto alone = _variables.find(_rest.substr(1, _rest.find(')') - 1));
             alone != _variables.end() && _rest.find(')') != std::string_view::npos) {
             _rest.remove_prefix(alone->first.size() + 2);
@@ -105,7 +133,7 @@ private:
         if (Take('(')) return Arguments(1).front();
         if (!_rest.empty() && std::isdigit(std::uint8_t(_rest.front()))) return Number();
         const std::string_view name = Name();
-        if (!Take('(')) return Variable(name).AsDouble();
+        if (!Take('(')) return Lookup(name).AsDouble();
         for (const Function& function : kFunctions)
             if (function.name == name) return function.apply(Arguments(function.arity));
         _source.Fail(fmt::format("unknown function \"{}\"", name));
@@ -131,6 +159,15 @@ private:
         if (name.empty()) _source.Fail(fmt::format("expected a name or a number before \"{}\"", _rest));
         _rest.remove_prefix(name.size());
         return name;
+    }
+
+    /// A variable, or with `[share]` after its name a place along it.
+    Data Lookup(std::string_view name) {
+        if (!_rest.starts_with('[') || !Take('[')) return Variable(name);
+        const double share = Sum();
+        if (!Take(']')) _source.Fail("a \"]\" is missing");
+        if (!std::isfinite(share)) _source.Fail("the expression has no finite value");
+        return Along(Variable(name), share);
     }
 
     const Data& Variable(std::string_view name) const {
