@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(Hairstyles, EachClientHasThreeThatGrowOnItsScalp) {
-    for (const std::string_view name : kEnumNames<Personage>) {
+    for (int personage = 0; personage < kPersonageCount; ++personage) {
+        const std::string_view name = EnumName(Personage(personage));
         const Ref<AHaracterController> client = Seat(name);
         client->LoadHairs();
         ASSERT_EQ(client->loadedHairStyles.size(), 3) << name;
