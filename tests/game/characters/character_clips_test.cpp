@@ -30,18 +30,50 @@ TEST_F(CharacterClipsTest, KneelingHasOneEarlyEventForTheStoryToGoOn) {
 }
 
 TEST_F(CharacterClipsTest, LoopsJoinWithoutAJump) {
-    const auto limbsAt = [&](const char* clip, float time) {
+    const auto limbsAt = [&](const std::string& clip, float time) {
         // A new one each time, which has no pose to blend from.
-        LoadScene("Client: {Skeleton: {rig: Rigs/Character, timeScale: 0}}");
+        LoadScene("Client: {Skeleton: {rig: Rigs/Character, timeScale: 0, loop: false, clip: " + clip + "}}");
         const Ref<Skeleton> client = FindFirst<Skeleton>();
-        client->Play(clip)->SetTime(time);
+        client->Current()->SetTime(time);
         Frames();
         std::vector<Vec2> places;
         for (const char* bone : {"mouth", "gripL", "gripR", "footL", "footR", "tailTip"})
             places.push_back(client->PoseOf(rig->BoneIndex(bone)).position);
         return places;
     };
-    for (const char* clip : {"Idle1", "Idle2", "Idle3", "talk", "chat", "HandWaveShort", "tooktook_RaccoonSon", "Walk", "Walk2", "walk_only_kid", "walk_talk", "Sit_1", "Sit_2", "Sit_3", "Sit_4", "Sit_5", "amaze", "reaction_instrument", "reaction_instrument2", "fen", "Idle_pupil", "1_grief", "2_grief", "3_grief", "4_grief", "dog_grief", "talk_Pupil_2", "Happy", "Hand", "applause", "dance_twist", "dance_heels", "dance_disco"}) {
+    for (const char* clip : {"Idle1",
+                             "Idle2",
+                             "Idle3",
+                             "talk",
+                             "chat",
+                             "HandWaveShort",
+                             "tooktook_RaccoonSon",
+                             "Walk",
+                             "Walk2",
+                             "walk_only_kid",
+                             "walk_talk",
+                             "Sit_1",
+                             "Sit_2",
+                             "Sit_3",
+                             "Sit_4",
+                             "Sit_5",
+                             "amaze",
+                             "reaction_instrument",
+                             "reaction_instrument2",
+                             "fen",
+                             "Idle_pupil",
+                             "1_grief",
+                             "2_grief",
+                             "3_grief",
+                             "4_grief",
+                             "dog_grief",
+                             "talk_Pupil_2",
+                             "Happy",
+                             "Hand",
+                             "applause",
+                             "dance_twist",
+                             "dance_heels",
+                             "dance_disco"}) {
         const std::vector<Vec2> first = limbsAt(clip, 0), last = limbsAt(clip, rig->Duration(clip));
         for (std::size_t i = 0; i < first.size(); ++i) EXPECT_LT(glm::distance(first[i], last[i]), 0.01f) << clip;
     }
