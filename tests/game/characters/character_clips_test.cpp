@@ -18,9 +18,22 @@ TEST_F(CharacterClipsTest, EveryClipThatTheGameAsksForExists) {
         {"dress", "dress2", "dress3"},
         {"1_grief", "2_grief", "3_grief", "4_grief", "dog_grief", "talk_Pupil_2"},
         {"knikson", "invitation", "on_knee", "take", "faint", "help", "get_up"},
-        {"Happy", "Hand"}};
+        {"Happy", "Hand"},
+        {"talk_HP_3", "talk_HP_5", "talk_HP_6", "Idle", "take_keys"},
+        {"Idle_in_bed", "Idle_in_bed_temperatura", "Idle_in_bed_no_key"}};
     for (const auto& group : groups)
         for (const char* clip : group) EXPECT_TRUE(rig->HasClip(clip)) << clip;
+    EXPECT_TRUE(Resources::Load<Rig>("Rigs/Cast/Door")->HasClip("tooktook"));
+}
+
+TEST_F(CharacterClipsTest, TheHostHasHisIdeaOnlyOnceTheStoryIsBackFromTheStreet) {
+    constexpr float kBeforeTheThermometer = 2, kInTheStreet = 3.9f;
+    EXPECT_NEAR(rig->Clip("talk_HP_3").length,
+                kBeforeTheThermometer + rig->Clip("Idle_in_bed_temperatura").length + kInTheStreet, 0.1);
+    const auto& events = rig->Clip("talk_HP_5").events;
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].name, "hp-5");
+    EXPECT_EQ(events[1].name, "cloud");
 }
 
 TEST_F(CharacterClipsTest, KneelingHasOneEarlyEventForTheStoryToGoOn) {

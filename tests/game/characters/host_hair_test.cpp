@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/sound/sound_clip.h"
 #include "game/characters/character_test.h"
 
@@ -72,6 +73,20 @@ TEST_F(HostHair, HisCurlsSwayButNotWhileTimeStandsStill) {
     Clock::SetScale(0);
     Frames(100);
     EXPECT_NEAR(Turn("Own"), swayed, 0.01);
+}
+
+using MenuHost = CharacterTest;
+
+TEST_F(MenuHost, HisQuiffIsAsItWasOnceHeHasShakenOffTheDryer) {
+    const Ref<SceneObject> host = Instantiate(Resources::Load<SceneObject>("Cast/MenuLumpo"));
+    const Ref<HairLumpo> hair = host->GetComponentInChildren<HairLumpo>();
+    Frames(2);
+    Tweens::KillOwnedBy(hair); // no moves of his own
+    hair->PlayDryer();
+    RunFor(9);
+    EXPECT_EQ(host->GetComponent<Animator>()->StateName(), "Idel");
+    for (const Ref<SpriteRenderer>& curl : hair->Self()->GetComponentsInChildren<SpriteRenderer>())
+        EXPECT_TRUE(curl->flipX) << curl->Name();
 }
 
 } // namespace
