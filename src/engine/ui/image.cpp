@@ -119,8 +119,8 @@ Vec2 Image::PreferredSize() const { return sprite ? sprite->bounds.Size() * kUni
 Rect Image::PictureArea(const Rect& area) const {
     if (!keepAspect || !sprite) return area;
     const Vec2 room = area.Size() / sprite->bounds.Size();
-    const Vec2 shrink = std::min(room.x, room.y) / room;
-    return {area.min * shrink, area.max * shrink};
+    const Vec2 scale = (covers ? std::max(room.x, room.y) : std::min(room.x, room.y)) / room;
+    return {area.min * scale, area.max * scale};
 }
 
 void Image::Paint(Painter& painter, const Affine& placement, const Rect& area, Color tint) {
@@ -138,7 +138,7 @@ void Image::Paint(Painter& painter, const Affine& placement, const Rect& area, C
 
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    fields("sprite", sprite)("fill", fill)("fillAmount", _fillAmount)("keepAspect", keepAspect);
+    fields("sprite", sprite)("fill", fill)("fillAmount", _fillAmount)("keepAspect", keepAspect)("covers", covers);
 }
 
 void Image::WhenLoaded() {

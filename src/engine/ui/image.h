@@ -18,6 +18,8 @@ public:
     Fill fill = Fill::None;
     /// Shrinks the picture along one axis, towards the pivot, so that it is not distorted.
     bool keepAspect = false;
+    /// With `keepAspect`: it grows past the rectangle along the other axis instead, and leaves none of it bare.
+    bool covers = false;
 
     float FillAmount() const { return _fillAmount; }
     /// Clamped to 0 to 1.

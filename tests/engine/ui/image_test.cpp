@@ -36,6 +36,8 @@ TEST_F(ImageTest, ASpriteIsStretchedOrFittedWhateverItsPivot) {
     EXPECT_TRUE(Spans(Painted().at(0).bounds, 0, 0, 200, 100));
     _image->keepAspect = true;
     EXPECT_TRUE(Spans(Painted().at(0).bounds, 50, 0, 150, 100));
+    _image->covers = true;
+    EXPECT_TRUE(Spans(Painted().at(0).bounds, 0, -50, 200, 150));
     _image->SetNativeSize();
     EXPECT_TRUE(Spans(Painted().at(0).bounds, 60, 10, 140, 90));
 }

@@ -1,5 +1,7 @@
 #include "engine/core/clock.h"
+#include "engine/ui/canvas.h"
 #include "support/scene_flow_test.h"
+#include "support/shape_recorder.h"
 
 namespace {
 
@@ -32,6 +34,20 @@ TEST_F(FadeTest, AnAlphaFadeCoversAndUncoversInRealTime) {
     RunFor(0.15);
     EXPECT_FALSE(IsCovered());
     EXPECT_EQ(notes, (Notes{"dark", "covered", "visible", "open"}));
+}
+
+TEST_F(FadeTest, BothKindsCoverAWindowOfAnyShape) {
+    for (const bool fills : {false, true}) {
+        fills ? ServiceFade::FadeScreenFillAmount(1, 0, nullptr, false) : ServiceFade::FadeScreen(1, 0, nullptr);
+        for (const auto& [width, height] : {std::pair{2400, 300}, {400, 1600}}) {
+            Screen::Resize(width, height);
+            Frames();
+            ShapeRecorder recorder;
+            Canvas::Of(Get("FadeScreen"))->Draw(recorder);
+            EXPECT_TRUE(recorder.Bounds().Contains({1, 1}) && recorder.Bounds().Contains(Screen::Size() - 1.0f))
+                << width << "x" << height;
+        }
+    }
 }
 
 TEST_F(FadeTest, WithoutADurationItIsOverAtOnceAndAColourHoldsForOneFade) {
