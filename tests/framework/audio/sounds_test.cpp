@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/core/debug.h"
 #include "framework/core/pause_manager.h"
 #include "support/audio_test.h"
@@ -215,6 +217,33 @@ TEST_F(SoundHandlerTest, WhileItPlaysAHandlerPassesSettingsOnOrRefusesThem) {
     EXPECT_LOUDNESS(0.4);
     RunFor(1);
     EXPECT_EQ(calls, "stop complete stop");
+}
+
+TEST_F(SoundHandlerTest, AnUnwatchedSoundKeepsItsStreamAndADisposedHandleLetsItPlayOn) {
+    AudioHandler unwatched = Sound("low");
+    unwatched.DisableManagedStopCall();
+    const PlayingSound sound = StartNoting(unwatched);
+    EXPECT_EQ(Tune(1.5), "llll..");
+    EXPECT_TRUE(sound.IsPlaying());
+    sound.Stop();
+    EXPECT_EQ(std::exchange(calls, ""), "stop");
+
+    const PlayingSound disposed = StartNoting(Sound("low"));
+    disposed.Dispose();
+    disposed.Stop();
+    EXPECT_EQ(Tune(1.25), "llll.");
+    EXPECT_EQ(calls, "stop complete");
+}
+
+TEST_F(SoundHandlerTest, ARandomPickIsOneSingleSoundOfThoseGiven) {
+    std::set<std::string> picked;
+    for (int draw = 0; draw < 20; ++draw) {
+        const PlayingSound sound = Sounds::PlayRandom(Names{"low", "high"}).Start();
+        EXPECT_FALSE(sound.IsSequence());
+        picked.insert(sound.Clip()->Name());
+        sound.Stop();
+    }
+    EXPECT_THAT(picked, ElementsAre("high", "low"));
 }
 
 TEST_F(SoundHandlerTest, APhraseTalksUntilItsEndUnlessVoicesAreMuted) {
