@@ -21,10 +21,12 @@ void DialoguePanel::CreateLink() {
 }
 
 void DialoguePanel::DestroyLink() {
+    _overlapped = false;
     if (contains_external_links) OrderedViewsManager::RemoveView(this);
 }
 
 void DialoguePanel::OnVisibilityChanged(bool visible) {
+    _overlapped = !visible && !disable_on_overlap_view;
     if (!disable_on_overlap_view)
         ActivatePanelObjects(visible);
     else if (!visible)
@@ -72,8 +74,8 @@ void DialoguePanel::CheckBlockerClick(const PointerEvent*) {
 
 void DialoguePanel::Unfold() {
     CreateLink();
-    // Opened below a higher view, it has just been closed again.
-    if (pannelVisible) ActivatePanelObjects(true);
+    // Opened below a higher view, it has just been closed again, or hidden.
+    if (pannelVisible && !_overlapped) ActivatePanelObjects(true);
 }
 
 void DialoguePanel::PutAway() {

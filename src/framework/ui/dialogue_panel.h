@@ -50,6 +50,8 @@ private:
     Ref<PointerClickHandler> blocker_handler;
     double timeAllowBlocker = 0;
     RoutineHandle showRoutine;
+    /// Hidden for the while by a view above it.
+    bool _overlapped = false;
 };
 
 /// What a retired class carries, so that its name shows up wherever that class is looked at.

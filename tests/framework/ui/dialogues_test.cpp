@@ -82,6 +82,17 @@ TEST_F(DialogueTest, StaysClosedBelowAHigherView) {
     EXPECT_FALSE(IsOn() || panel->isVisible());
 }
 
+TEST_F(DialogueTest, OneThatIsOnlyHiddenWaitsBelowAHigherView) {
+    Load("DialoguePanel", "contains_external_links: true, order_of_view: -1, disable_on_overlap_view: false");
+    WarningPanel::Show("above", false);
+    panel->ShowPannel(true);
+    RunFor(kSettled);
+    EXPECT_FALSE(IsOn());
+    WarningPanel::Hide();
+    RunFor(2 * kSettled);
+    EXPECT_TRUE(IsOn() && Scale() > 0.999f);
+}
+
 TEST_F(DialogueTest, ThePausePanelMirrorsThePause) {
     Load("PausePanel");
     const std::function<void()> resumes[] = {[] { PressKey(Key::Escape); }, [] { TapAt(kCorner); },
