@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 
 namespace game {
@@ -51,14 +52,13 @@ void SampleCast::StepClip(int step) {
 void SampleCast::PlayClip() {
     _label->text = _clip;
     for (const Ref<Skeleton>& skeleton : _pages.at(std::size_t(_page))->GetComponentsInChildren<Skeleton>())
-        if (skeleton->GetRig()->HasClip(_clip)) skeleton->Play(_clip, /*loop=*/true);
+        if (skeleton->GetRig()->HasClip(_clip) && !skeleton->GetComponent<Animator>()) skeleton->Play(_clip, /*loop=*/true);
 }
 
 void SampleCast::NextPage() {
     _pages.at(std::size_t(_page))->SetActive(false);
     _page = (_page + 1) % int(_pages.size());
     _pages.at(std::size_t(_page))->SetActive(true);
-    PlayClip();
 }
 
 void SampleCast::NextHairstyle() {
