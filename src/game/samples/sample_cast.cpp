@@ -52,13 +52,15 @@ void SampleCast::StepClip(int step) {
 void SampleCast::PlayClip() {
     _label->text = _clip;
     for (const Ref<Skeleton>& skeleton : _pages.at(std::size_t(_page))->GetComponentsInChildren<Skeleton>())
-        if (skeleton->GetRig()->HasClip(_clip) && !skeleton->GetComponent<Animator>()) skeleton->Play(_clip, /*loop=*/true);
+        if (skeleton->GetRig()->HasClip(_clip) && !skeleton->GetComponent<Animator>())
+            skeleton->Play(_clip, /*loop=*/true);
 }
 
 void SampleCast::NextPage() {
     _pages.at(std::size_t(_page))->SetActive(false);
     _page = (_page + 1) % int(_pages.size());
     _pages.at(std::size_t(_page))->SetActive(true);
+    _label->text.clear(); // they go on as they were until a clip is chosen
 }
 
 void SampleCast::NextHairstyle() {

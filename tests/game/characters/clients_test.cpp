@@ -30,8 +30,11 @@ TEST_P(EveryClient, KnowsWhoItIsAndHasItsOwnVoice) {
     EXPECT_THAT(client->HatsBants, IsEmpty());
 
     using enum AnimStates;
-    for (const auto& [state, sound] : {std::pair(Fen, "_laughter"), {Amaze, "_amazement"}, {Pleasure, "_pleasure"},
-                                       {Discontent, "_angry"}, {Dress, "_dress"}}) {
+    for (const auto& [state, sound] : {std::pair(Fen, "_laughter"),
+                                       {Amaze, "_amazement"},
+                                       {Pleasure, "_pleasure"},
+                                       {Discontent, "_angry"},
+                                       {Dress, "_dress"}}) {
         client->GetComponent<ReactionsHandler>()->PlayReaction(state);
         EXPECT_THAT(Sounds(), ElementsAre(StartsWith(name + sound)));
         AudioPlayer::Instance()->Stop();
@@ -57,7 +60,8 @@ TEST_P(EveryClient, SitsInTheSalonWithItsHairOnItsHeadAndAnAnchorForAllItCanWear
     for (const auto& [anchor, tag] :
          {std::pair(parts->GetShoes(), "Shoose"), {parts->GetDress(), "Dress"}, {parts->GetTrousers(), "Trouses"}}) {
         EXPECT_EQ(anchor->tag, tag);
-        EXPECT_THAT(Physics::AtPoint(anchor->Position(), kAnchors), testing::Contains(anchor->GetComponent<BoxCollider>()));
+        EXPECT_THAT(Physics::AtPoint(anchor->Position(), kAnchors),
+                    testing::Contains(anchor->GetComponent<BoxCollider>()));
     }
     for (const auto& [holder, tag, items] : {std::tuple(parts->GetBant()->Self(), "Bant", client->HatsBants),
                                              {parts->GetBusi()->Self(), "Busi", client->KravatsBusi},
