@@ -21,9 +21,7 @@ void WearHairstyle(AHaracterController& client, int number) {
     if (number > 0 && number <= int(client.loadedHairStyles.size())) client.SetHairStyle(number - 1);
 }
 
-std::string Garment(int number, std::string_view ending) {
-    return number == 0 ? "plain" : fmt::format("{:02}{}", number, ending);
-}
+std::string Garment(int number, std::string_view ending) { return fmt::format("{:02}{}", number, ending); }
 
 void WearClothes(const AHaracterController& client, int number) {
     Skeleton& skeleton = *client.animator;
@@ -69,7 +67,7 @@ void SampleCast::NextHairstyle() {
 }
 
 void SampleCast::NextClothes() {
-    _clothes = Next(_clothes, kOutfits);
+    _clothes = _clothes % kOutfits + 1;
     for (const auto& client : _clients) WearClothes(*client->GetAController(), _clothes);
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 /// Shows the cast, a page at a time, and has the clients try on the same things. All on the page that have no animator
-/// of their own play the chosen clip. Each kind of thing goes round: nothing, the first, the second and so on.
+/// of their own play the chosen clip. Each kind of thing goes round; hair and accessories by way of none.
 class SampleCast : public Component {
 public:
     void StepClip(int step);
