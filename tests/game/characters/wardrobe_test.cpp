@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(Wardrobe, EveryClientCanWearAllThatItsPanelsShowAndAllThatACrowdDraws) {
+    EnterSalon();
     const auto clients = Resources::LoadAll<SceneObject>("Clients");
     EXPECT_EQ(clients.size(), 10U);
     for (const Ref<SceneObject>& original : clients) {
         SCOPED_TRACE(original->Name());
         const auto client = Instantiate(original)->GetComponent<AHaracterController>();
-        Frames();
         const bool girl = client->sex == Gender::female;
         const std::string own = girl ? "girls/" : "boys/";
         ExpectObjects(client->HatsBants, own + (girl ? "bants" : "shlaps"), "Bant");
