@@ -6,6 +6,7 @@
 #include "game/common/main_game_controller.h"
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
+#include "game/salon/bar_registration.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_salon.h"
@@ -28,6 +29,8 @@ void RegisterGameTypes() {
     engine::Types::Register<SampleCast, SampleClient, SampleCurl, SampleTool>();
     engine::Types::Register<SampleSwitches>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
+
+    RegisterBarTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
