@@ -52,6 +52,13 @@ void Device::SetUp(const Options& options, Occasion occasion, const std::string&
     if (!live) Clock::PinCalendar(std::chrono::sys_days(2026y / 1 / 1) + 12h);
 }
 
+std::string Device::PicturesFolder() {
+    const char* home = std::getenv("HOME");
+    const bool usersOwn =
+        Lasting<State>().occasion == Occasion::Live && Described().dataFolder.empty() && home && *home;
+    return (usersOwn ? home : Folders::Current().data) + "/Pictures/";
+}
+
 void Device::OpenUrl(const std::string& url) {
     Log::Info("Opening " + url);
     Lasting<State>().openedUrls.push_back(url);

@@ -26,6 +26,10 @@ public:
     /// Its English name, as the system gives it; any text at all.
     static const std::string& SystemLanguage() { return Described().language; }
 
+    /// Stands in for the phone's "/mnt/sdcard/Pictures/": the user's pictures, or a folder in a data folder that was
+    /// given. It ends with a slash, and may not exist yet.
+    static std::string PicturesFolder();
+
     /// Hands the address to the system's browser or store; in a rehearsal it is only noted.
     static void OpenUrl(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();

@@ -5,6 +5,7 @@
 #include "engine/core/lasting.h"
 #include "engine/core/log.h"
 #include "game/common/audio_player.h"
+#include "game/salon/in_salon_scene_controller.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,14 @@ void AHaracterController::WhenCreated() {
     AppendChildren(HatsBants, BantsParent);
     AppendChildren(KravatsBusi, BusiParent);
     AppendChildren(Glasses, GlassesParent);
+}
+
+void AHaracterController::WhenEnabled() {
+    InSalonSceneController::tapOnElixir() += {this, &AHaracterController::DelayChangeHairstyle};
+}
+
+void AHaracterController::WhenDisabled() {
+    InSalonSceneController::tapOnElixir() -= {this, &AHaracterController::DelayChangeHairstyle};
 }
 
 // Walks

@@ -86,6 +86,8 @@ public:
 
     void Describe(Fields& fields) override;
     void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 protected:
     static void PostPartnerComeInEvent() { partnerComeIn()(); }

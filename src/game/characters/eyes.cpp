@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
-#include "game/characters/character.h"
+#include "game/salon/in_salon_scene_controller.h"
 
 namespace game {
 namespace {
@@ -80,6 +80,11 @@ void EyesAdjuster::WhenStarted() {
 void EyesAdjuster::WhenDisabled() {
     AHaracterController::startGo() -= {this, &EyesAdjuster::LookAtStart};
     ShowLid(nullptr); // a blink that is cut short would leave them shut
+}
+
+void EyesMovement::Update() {
+    const Ref<InSalonSceneController> visit = InSalonSceneController::Instance();
+    if (visit && visit->instrumentWorking && IsInSalon()) LookAtTool();
 }
 
 void EyesMovement::LookAtTool() {

@@ -48,6 +48,7 @@ public:
 
     void Describe(Fields& fields) override;
     void WhenCreated() override { _camera = Camera::Main(); }
+    void Update() override;
 
 private:
     Ref<SceneObject> _pupils, _eyes;

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <bitset>
+#include <span>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "framework/hints/finger_tutorial.h"
+#include "game/characters/character.h"
+#include "game/common/scene_singleton.h"
+
+namespace game {
+
+/// Runs one client's visit, in the salon and in the dressing scene. Its files are "visit_*.cpp", one for each concern.
+class InSalonSceneController : public SceneSingleton<InSalonSceneController> {
+public:
+    /// The visit ends.
+    static Callback& levelFinished();
+    /// The elixir went off.
+    static Callback& tapOnElixir();
+    /// The hint that follows the bar's demonstration is over.
+    static Callback& activateButtons();
+    /// The visit ends towards the dressing scene.
+    Callback onFinish;
+
+    /// A tool is working the hair.
+    bool instrumentWorking = false;
+    /// A tool's drag has just ended, or the elixir has just been tapped.
+    bool instrumentDragWorking = false;
+    /// The client wears the cape.
+    bool CapeActive = false;
+    /// The pointer is outside the carousel.
+    bool CanChangePosition = false;
+
+    Ref<AHaracterController> client;
+    Gender clientGender = Gender::male;
+
+    // Tools
+
+    /// A tool's button was pressed. Until a visit has been finished, the first press of each is explained.
+    void GetHintForInstrument(Instruments instrument);
+    /// From now on this picture is shown under the finger.
+    void SetInstrumentSprite(const Ref<Image>& img);
+    /// Does nothing while the last explosion lasts.
+    void PlayExplosionAndSetHairstyle();
+    /// Cancels the reactions that the hair has put off.
+    void KillTween();
+
+    // Voice
+
+    /// Says one of them, and answers with its length in seconds.
+    float RandPhrase(std::span<const std::string_view> massPhrases);
+    void PlayRandPhrase();
+    /// Cuts off whatever explains a tool.
+    void StopPhrases();
+    /// Lets the next remark come, unless no visit has been finished yet.
+    void CanPlayPhrase();
+
+    // Finger hints. Scene data gives their points; one that has none shows nothing.
+
+    /// Taps each of `tapPoints` in turn.
+    void PlayFingerTapFirst();
+    /// On to the next point, and so again every few seconds.
+    void PlayFingerTap();
+    void StopPlayFingerTap();
+    void PlayFingerSwipe();
+    void PlayFingerElixir();
+    void StopPlayFingerElixir();
+    /// Says that it is the child's turn and taps the points of `array`; then `activateButtons`.
+    void PlayFingerOK();
+    void OnStartScroll(bool scroll);
+
+    // Endings
+
+    /// The client walks off, to the reception.
+    void FinishLevel();
+    void GoToDressScene();
+    /// Straight to the choice of a client.
+    void ChangeToOutSalonScene();
+    void DestroyClient();
+
+    /// Saves the screen among the device's pictures.
+    void ScreenShort();
+
+    void Describe(Fields& fields) override;
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void Update() override;
+    void WhenDisabled() override;
+
+private:
+    using FingerTutorial = MOX_Tutorials::FingerTutorial;
+    static constexpr std::size_t kInstrumentCount = std::size_t(Instruments::dress) + 1;
+
+    void TakeClient();
+    void ShowInstrumentOnMouse();
+    void EndVisit();
+
+    void StartSounds();
+    void MakeRemarkWhenDue();
+    Routine InstrumentHint(std::string_view first, std::string_view second);
+
+    void InitFingers();
+    Routine FingerOK();
+
+    Routine TakeScrShot();
+
+    /// Where the finished client walks to.
+    Ref<SceneObject> endPos;
+    Ref<SceneObject> explosionPrefab, explosion;
+    Ref<Button> _exitButton;
+    /// What the dressing scene puts clothes on.
+    Ref<Skeleton> anim;
+    Vec3 _inSalonScale{2.3f, 2.3f, 1}, _designerSceneScale{1.75f, 1.75f, 1};
+    bool finishGame = false;
+
+    Ref<SpriteRenderer> _instrumentOnMouse;
+    Ref<Image> _instrumentSprite;
+    Instruments _nowInstrument = Instruments::shampoo;
+
+    int countTakenInstruments = 0;
+    /// Seconds since the last remark, and whether the next may come.
+    float timer = 0;
+    bool playPhrase = false;
+    /// The instruments that have been explained.
+    std::bitset<kInstrumentCount> _explained;
+
+    std::vector<Ref<SceneObject>> array, tapPoints;
+    Ref<SceneObject> elixirPoint, swipePoint;
+    /// Over `array`, `tapPoints`, `elixirPoint` and `swipePoint`, in that order.
+    FingerTutorial fingerTutorial, finger0, finger15, finger16;
+};
+
+} // namespace game
