@@ -8,6 +8,7 @@
 #include "game/common/scene_switches.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/in_salon_scene_controller.h"
+#include "game/salon/tool_registration.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_salon.h"
@@ -25,6 +26,7 @@ namespace game {
 void RegisterGameTypes() {
     engine::Types::Register<MainGameController>();
     RegisterCharacterTypes();
+    RegisterToolTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleCast, SampleClient, SampleCurl, SampleTool>();

@@ -20,7 +20,7 @@ void DismissFinishedClient() {
 
 } // namespace
 
-void ButtonPunch::ShakeLater() { DelayedCall(this, _startPunch, &ButtonPunch::Shake).SetRealTime(); }
+void ButtonPunch::ShakeLater() { _animSequence = DelayedCall(this, _startPunch, &ButtonPunch::Shake).SetRealTime(); }
 
 void ButtonPunch::Shake() {
     if (!IsLive()) return;

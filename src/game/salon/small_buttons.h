@@ -10,6 +10,9 @@ using namespace engine;
 /// Shakes its button now and then, in real time, from a while after the cape is on.
 class ButtonPunch : public Component {
 public:
+    /// Also if it has not begun yet: it would shake the tool out of the hand.
+    void StopShaking() { _animSequence.Kill(); }
+
     void Describe(Fields& fields) override;
     void WhenDisabled() override;
 

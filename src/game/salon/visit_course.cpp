@@ -35,6 +35,7 @@ void InSalonSceneController::Describe(Fields& fields) {
     fields.Method("DestroyClient", &Visit::DestroyClient).Method("ScreenShort", &Visit::ScreenShort);
     fields.Method("SetInstrumentSprite", &Visit::SetInstrumentSprite).Method("KillTween", &Visit::KillTween);
     fields.Method("PlayRandPhrase", &Visit::PlayRandPhrase).Method("PlayFingerTapFirst", &Visit::PlayFingerTapFirst);
+    fields.Method("GetHintForInstrument", &Visit::GetHintForInstrument);
     fields.Method("PlayFingerElixir", &Visit::PlayFingerElixir);
     fields.Method("StopPlayFingerElixir", &Visit::StopPlayFingerElixir);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The hair model, the tools and their panels.
+void RegisterToolTypes();
+
+} // namespace game

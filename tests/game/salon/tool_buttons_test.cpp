@@ -1,0 +1,113 @@
+#include "engine/animation/animator.h"
+#include "engine/storage/settings_store.h"
+#include "game/hair/tools_test.h"
+#include "game/salon/colour_panel.h"
+
+namespace {
+
+constexpr Vec2 kOnHair{0, 2};
+
+class ToolButtons : public ToolsTest {
+protected:
+    static MainGameController& State() { return *MainGameController::Instance(); }
+    static bool PaintsAreOut() {
+        EXPECT_NE(Get("ColourPanel")->IsActive(), Get("RightCabinet")->IsActive());
+        return Get("ColourPanel")->IsActive();
+    }
+    static void OpenPaints() {
+        Tap("brush");
+        RunFor(1.1);
+    }
+};
+
+TEST_F(ToolButtons, ATapSelectsAToolUnlessTheCapeIsOffOrTheToolsAreLocked) {
+    Tap("comb");
+    Tap("towel");
+    Frames();
+    EXPECT_EQ(Get<Animator>("comb")->StateName(), "Normal");
+    EXPECT_EQ(Get<Animator>("towel")->StateName(), "Pressed");
+    Visit().CapeActive = false;
+    Tap("comb");
+    Visit().CapeActive = Visit().instrumentDragWorking = true;
+    Tap("comb");
+    EXPECT_EQ(State().mode, Mode::MODE_TOWEL);
+}
+
+TEST_F(ToolButtons, AToolsWorkingEndIsUnderTheFingerAndADragRightAfterAnotherIsIgnored) {
+    const auto picture = Get("scissors/Picture");
+    const Vec2 home = picture->Position();
+    Hold("scissors", kOnHair);
+    EXPECT_NEAR_POINT(picture->Position(), kOnHair, 0.01f);
+    RunFor(1);
+    Release();
+    EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
+    Hold("scissors", kOnHair, 30);
+    EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
+    EXPECT_FALSE(Visit().instrumentWorking);
+}
+
+TEST_F(ToolButtons, TheColourPanelClosesSevenSecondsAfterItsLastUse) {
+    OpenPaints();
+    RunFor(5);
+    Tap("Pots/orange");
+    EXPECT_EQ(ColourPanelController::colour, Color({1, 0.52f, 0.16f}));
+    RunFor(6);
+    Use("PaintBrush", kOnHair);
+    RunFor(6.5);
+    EXPECT_TRUE(PaintsAreOut());
+    RunFor(0.6);
+    EXPECT_FALSE(PaintsAreOut());
+    EXPECT_FALSE(State().activeButton);
+}
+
+TEST_F(ToolButtons, EveryPotGivesTheColourThatItShows) {
+    OpenPaints();
+    for (const Ref<SceneObject>& pot : Get("Pots")->Children()) {
+        Tap(pot->Path());
+        const Color off = ColourPanelController::colour - pot->GetComponent<Image>()->color;
+        EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.01f) << pot->Name();
+    }
+}
+
+TEST_F(ToolButtons, AnotherToolShutsTheColourPanelAndThePaintButtonOpensItAgain) {
+    OpenPaints();
+    Use("comb", kOnHair);
+    EXPECT_FALSE(PaintsAreOut());
+    OpenPaints();
+    EXPECT_TRUE(PaintsAreOut());
+}
+
+TEST_F(ToolButtons, ABrushHeldWhileItsPanelClosesIsBackInItsCupTheNextTime) {
+    OpenPaints();
+    const Vec2 cup = Get("PaintBrush")->Position();
+    Hold("PaintBrush", kOnHair);
+    RunFor(8);
+    LetGo();
+    OpenPaints();
+    EXPECT_NEAR_POINT(Get("PaintBrush")->Position(), cup, 0.01f);
+}
+
+TEST_F(ToolButtons, TheElixirsLockEndsEvenIfItsCabinetIsHidden) {
+    Tap("elixir");
+    Get("RightCabinet")->SetActive(false);
+    RunFor(1.4);
+    EXPECT_TRUE(Visit().instrumentDragWorking);
+    RunFor(0.2);
+    EXPECT_FALSE(Visit().instrumentDragWorking);
+}
+
+using ToolLooks = GameTest;
+
+TEST_F(ToolLooks, AButtonShowsTheStoredLookOrElseTheFirst) {
+    AddDocument("asset", "Plain", "SkinObject: {Sprite: salon/tools/comb}");
+    AddDocument("asset", "Fancy", "SkinObject: {Sprite: salon/tools/towel}");
+    SettingsStore::SetText("chosen", "Fancy");
+    SettingsStore::SetText("unknown", "Gone");
+    const std::string body = ": {Image: {}, Button: {}, Instrument: {_skins: [Plain, Fancy], _sprite: ., _spriteLine: .}}\n";
+    LoadScene("chosen" + body + "unknown" + body + "unset" + body);
+    EXPECT_EQ(Get<Image>("chosen")->sprite->Name(), "towel");
+    EXPECT_EQ(Get<Image>("unknown")->sprite->Name(), "comb");
+    EXPECT_EQ(Get<Image>("unset")->sprite->Name(), "comb");
+}
+
+} // namespace
