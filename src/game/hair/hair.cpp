@@ -8,9 +8,9 @@
 #include "game/characters/reactions.h"
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
+#include "game/salon/carousel.h"
 #include "game/salon/colour_panel.h"
 #include "game/salon/in_salon_scene_controller.h"
-#include "game/salon/carousel.h"
 
 namespace game {
 namespace {
@@ -22,10 +22,12 @@ struct ToolSound {
     std::string_view clip;
 };
 constexpr ToolSound instrumentsSounds[] = {
-    {MODE_CUTTING, "noznizi"}, {MODE_SHAVING, "mashinka"},     {MODE_GROWING, "balzam"},
-    {MODE_WASHING, "duss"},    {MODE_DRYING, "fen"},           {MODE_STRAIGHTENING, "utuzok"},
-    {MODE_SCREWING, "ployka"}, {MODE_COLORING, "pokraska volos 1"}, {MODE_COMB, "volosi"},
-    {MODE_TOWEL, "mozalka"},   {MODE_FOAM, "pena"},
+    {MODE_CUTTING, "noznizi"}, {MODE_SHAVING, "mashinka"},
+    {MODE_GROWING, "balzam"},  {MODE_WASHING, "duss"},
+    {MODE_DRYING, "fen"},      {MODE_STRAIGHTENING, "utuzok"},
+    {MODE_SCREWING, "ployka"}, {MODE_COLORING, "pokraska volos 1"},
+    {MODE_COMB, "volosi"},     {MODE_TOWEL, "mozalka"},
+    {MODE_FOAM, "pena"},
 };
 constexpr std::string_view explosion = "explosion";
 
@@ -35,8 +37,11 @@ struct Reaction {
     float secondsToNext;
 };
 constexpr Reaction kReactions[] = {
-    {AnimStates::Pleasure, "reaction_instrument2", 10},  {AnimStates::Idel, "Idle3", 10}, {AnimStates::Amaze, "amaze", 10},
-    {AnimStates::Discontent, "reaction_instrument", 10}, {AnimStates::Fen, "fen", 3},
+    {AnimStates::Pleasure, "reaction_instrument2", 10},
+    {AnimStates::Idel, "Idle3", 10},
+    {AnimStates::Amaze, "amaze", 10},
+    {AnimStates::Discontent, "reaction_instrument", 10},
+    {AnimStates::Fen, "fen", 3},
 };
 constexpr float kFirstReactionDelay = 0.1f, kVoiceDelay = 0.5f;
 
@@ -58,7 +63,8 @@ Vec2 Pointer() { return Camera::Main()->ScreenToWorld(Input::PointerPosition());
 
 std::string_view ClipOf(Mode tool) {
     return std::find_if(std::begin(instrumentsSounds), std::end(instrumentsSounds),
-                        [&](const ToolSound& sound) { return sound.tool == tool; })->clip;
+                        [&](const ToolSound& sound) { return sound.tool == tool; })
+        ->clip;
 }
 
 /// The head shields the curls behind it.

@@ -34,8 +34,9 @@ constexpr std::array<Paint, ColourPanelController::kPots> kPaints{{
 void BrushPaintTools::ShowBrush() {
     Tweens::KillOwnedBy(Self());
     MoveYTo(Self(), hideBrushPos->Position().y, hideSpeed).OnComplete({this, [this] {
-        MoveYTo(Self(), showBrushPos->Position().y, showSpeed);
-    }});
+                                                                           MoveYTo(Self(), showBrushPos->Position().y,
+                                                                                   showSpeed);
+                                                                       }});
 }
 
 void BrushPaintTools::HideBrush() {

@@ -66,7 +66,8 @@ void InSalonPanelController::SlideColorPanelOut() {
 }
 
 void InSalonPanelController::Describe(Fields& fields) {
-    fields("_colorPanel", _colorPanel)("_colorPanelShowPos", _colorPanelShowPos)("_colorPaneHidePos", _colorPaneHidePos);
+    fields("_colorPanel", _colorPanel)("_colorPanelShowPos", _colorPanelShowPos)("_colorPaneHidePos",
+                                                                                 _colorPaneHidePos);
     fields("_leftInstrumentPanel", _leftInstrumentPanel)("_rightInstrumentPanel", _rightInstrumentPanel);
     fields("_panelPos", _panelPos)("_dryTool", _dryTool)("_dryPointPos", _dryPointPos);
     fields("_washTool", _washTool)("_washPointPos", _washPointPos);

@@ -103,7 +103,8 @@ TEST_F(ToolLooks, AButtonShowsTheStoredLookOrElseTheFirst) {
     AddDocument("asset", "Fancy", "SkinObject: {Sprite: salon/tools/towel}");
     SettingsStore::SetText("chosen", "Fancy");
     SettingsStore::SetText("unknown", "Gone");
-    const std::string body = ": {Image: {}, Button: {}, Instrument: {_skins: [Plain, Fancy], _sprite: ., _spriteLine: .}}\n";
+    const std::string body =
+        ": {Image: {}, Button: {}, Instrument: {_skins: [Plain, Fancy], _sprite: ., _spriteLine: .}}\n";
     LoadScene("chosen" + body + "unknown" + body + "unset" + body);
     EXPECT_EQ(Get<Image>("chosen")->sprite->Name(), "towel");
     EXPECT_EQ(Get<Image>("unknown")->sprite->Name(), "comb");
