@@ -19,6 +19,8 @@ Pot:
   Button: {}
   children: {Lid: {children: {Knob: {angle: 1}, Shine: {}}}}
 Ring: {children: {again: {template: Ring}}}
+Row: {repeat: 3}
+Box: {params: {width: 1, height: $(2 * width)}, scale: [$width, $height]}
 )",
                                              "templates.yaml");
     return packer::Expander([&](std::string_view path) { return templates.Find(path); }).Scene(Yaml(scene));
@@ -41,6 +43,10 @@ Red:
 )"));
     EXPECT_EQ(scene["Red"]["Image"].source.file, "templates.yaml");
     EXPECT_EQ(scene["Red"]["Image"]["sprite"].source.line, 6);
+}
+
+TEST(Expander, ADefaultFollowsTheParametersThatWereGiven) {
+    EXPECT_EQ(Expand("a: {template: Box, with: {width: 3}}"), Yaml("a: {scale: [3, 6]}"));
 }
 
 TEST(Expander, RepeatsWithArithmetic) {
@@ -81,6 +87,9 @@ TEST(Expander, TellsWhatIsWrongWithFileAndLine) {
         {"a: {template: Pot, children: {Lid/Nob: }}", "scene.yaml:2: the template has no \"Lid/Nob\""},
         {"a: {template: Pot, remove: [Toggle]}", "scene.yaml:2: there is no \"Toggle\" to remove"},
         {"a: {angle: $(1 + x)}", "scene.yaml:2: unknown variable \"x\""},
+        {"a: {$type: {}}", "scene.yaml:2: unknown variable \"type\""},
+        {"a: {repeat: 1, template: $i}", "scene.yaml:2: there is no template \"0\""},
+        {"a: {template: Row}", "templates.yaml:9: a template is one object"},
         {"a: {angle: $(1 / 0)}", "scene.yaml:2: the expression has no finite value"},
         {"a$n: {repeat: 2}", "scene.yaml:2: two objects are named \"a2\""},
         {"a: {tag: x, tag: y}", "scene.yaml:2: \"tag\" stands twice"},

@@ -23,6 +23,14 @@ void Define(const Data& definitions, Variables& variables) {
     for (const auto& [name, value] : definitions.Entries()) variables[name] = Substitute(value, variables);
 }
 
+bool Repeats(const Data& body) { return body.Find("repeat") || body.Find("each"); }
+
+/// Fills in the key under which `value` stands.
+std::string Key(Data key, const Data& value, const Variables& variables) {
+    key.source = value.source;
+    return Substitute(key, variables).AsText();
+}
+
 /// The variables of each copy that `repeat` or `each` asks for.
 std::vector<Variables> Copies(const Data& body, const Variables& outer) {
     const Data* repeat = body.Find("repeat");
@@ -36,6 +44,7 @@ std::vector<Variables> Copies(const Data& body, const Variables& outer) {
         own["i"] = i;
         own["n"] = count;
         own["t"] = count > 1 ? double(i) / (count - 1) : 0.5;
+        own["i"].source = own["n"].source = own["t"].source = body.source;
         if (repeat) continue;
         const Data& row = own["item"] = rows.Items()[std::size_t(i)];
         if (row.IsMap()) Define(Data(row), own);
@@ -92,12 +101,13 @@ void Override(Data& body, const Data& changes) {
 Data Expander::Template(const Data& document, const Data& given) {
     Data body = document;
     Variables variables;
-    if (const Data* defaults = document.Find("params")) Define(*defaults, variables);
+    if (const Data* defaults = document.Find("params"))
+        for (const auto& [name, value] : defaults->Entries())
+            variables[name] = given.Find(name) ? given[name] : Substitute(value, variables);
     body.Remove("params");
-    for (const auto& [name, value] : given.Entries()) {
+    for (const auto& [name, value] : given.Entries())
         if (!variables.contains(name)) value.Fail(fmt::format("the template has no parameter \"{}\"", name));
-        variables[name] = value;
-    }
+    if (Repeats(body)) body.Fail("a template is one object; repeat it where it is nested");
     _open.push_back(&document);
     Data expanded = Body(body, std::move(variables));
     _open.pop_back();
@@ -117,7 +127,7 @@ Data Expander::Body(const Data& body, Variables variables) {
     Data own = EmptyMapAt(body);
     for (const auto& [key, value] : body.Entries())
         if (std::find(std::begin(kDirections), std::end(kDirections), key) == std::end(kDirections))
-            own.Append(Substitute(Data(key), variables).AsText(),
+            own.Append(Key(key, value, variables),
                        key == "children" ? Children(value, variables) : Substitute(value, variables));
 
     const Data* path = body.Find("template");
@@ -131,14 +141,13 @@ Data Expander::Body(const Data& body, Variables variables) {
 
 Data Expander::Children(const Data& children, const Variables& variables) {
     Data expanded = EmptyMapAt(children);
-    const auto add = [&](Data name, const Data& body, const Variables& own) {
-        name.source = body.source;
-        const std::string key = Substitute(name, own).AsText();
+    const auto add = [&](const std::string& name, const Data& body, const Variables& own) {
+        const std::string key = Key(name, body, own);
         if (expanded.Find(key)) body.Fail(fmt::format("two objects are named \"{}\"", key));
         expanded.Append(key, Body(body, own));
     };
     for (const auto& [name, body] : children.Entries()) {
-        if (!body.Find("repeat") && !body.Find("each")) {
+        if (!Repeats(body)) {
             add(name, body, variables);
             continue;
         }

@@ -8,7 +8,7 @@
 #include "engine/assets/yaml.h"
 #include "engine/core/files.h"
 #include "engine/scene/stage.h"
-#include "engine/sound/sound_clip.h"
+#include "engine/sound/ogg_file.h"
 #include "packer/art.h"
 #include "packer/expander.h"
 
@@ -22,21 +22,29 @@ namespace {
 /// A folder of the content, what its files' resource paths start with, and what its YAML files are.
 struct Shelf {
     std::string_view folder, prefix, yamlKind;
+    /// Empty when it takes any file.
+    std::string_view ending;
 };
 
 constexpr Shelf kShelves[] = {
-    {"templates", "", "template"}, {"scenes", "Scenes/", "scene"}, {"settings", "", "asset"},
-    {"rigs", "Rigs/", "asset"},    {"sounds", "Sounds/", "asset"}, {"text", "", "asset"},
-    {"resources", "", "asset"},
+    {"templates", "", "template", ".yaml"}, {"scenes", "Scenes/", "scene", ".yaml"}, {"settings", "", "asset", ".yaml"},
+    {"rigs", "Rigs/", "asset", ".yaml"},    {"sounds", "Sounds/", "", ".ogg"},       {"text", "", "asset", ""},
+    {"resources", "", "asset", ""},
 };
+
+bool IsContent(const fs::path& file) { return file.extension() != ".md" && !file.filename().string().starts_with('.'); }
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     if (fs::is_directory(folder))
         for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().extension() != ".md") files.push_back(entry.path());
+            if (entry.is_regular_file() && IsContent(entry)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+void CheckSound(const fs::path& file) try { CheckOgg(ReadFile(file)); } catch (const std::runtime_error& problem) {
+    Source::At(file.string()).Fail(std::string("the sound is damaged: ") + problem.what());
 }
 
 class Packer {
@@ -49,7 +57,7 @@ public:
             Try([&] { _templates[ToLower(PathOf(file, kShelves[0]))] = ReadYaml(file); });
         for (const Shelf& shelf : kShelves)
             for (const fs::path& file : FilesIn(_content / shelf.folder)) Try([&] { Pack(file, shelf); });
-        for (const fs::path& file : FilesIn(_content / "streaming")) Try([&] { Copy(file); });
+        Try([&] { Mirror("streaming"); });
         // A file that could not be packed would only show up again, in all that refers to it.
         if (_faults.empty()) Try([&] { Check(); });
         return _faults;
@@ -90,6 +98,9 @@ private:
         if (file.filename().string().starts_with('_')) return; // only ever nested in others
         Resource resource{.path = PathOf(file, shelf)};
         resource.data.source = Source::At(file.string());
+        if (!shelf.ending.empty() && file.extension() != shelf.ending)
+            resource.data.Fail("expected a " + std::string(shelf.ending) + " file");
+        if (file.extension() == ".ogg") CheckSound(file);
         if (file.extension() == ".yaml") {
             resource.kind = shelf.yamlKind;
             resource.file = file.lexically_relative(_content).replace_extension(".bin");
@@ -104,8 +115,15 @@ private:
     fs::path Copy(const fs::path& file) const {
         fs::path relative = file.lexically_relative(_content);
         fs::create_directories((_out / relative).parent_path());
-        fs::copy_file(file, _out / relative, fs::copy_options::update_existing);
+        fs::copy_file(file, _out / relative, fs::copy_options::overwrite_existing);
         return relative;
+    }
+
+    /// These files are found without the catalogue, so one that was deleted must not linger.
+    void Mirror(const fs::path& folder) const {
+        for (const fs::path& file : FilesIn(_out / folder))
+            if (!fs::exists(_content / file.lexically_relative(_out))) fs::remove(file);
+        for (const fs::path& file : FilesIn(_content / folder)) Copy(file);
     }
 
     void Check() {
@@ -114,8 +132,6 @@ private:
         const auto goOn = [](const Object&) { return false; }; // so that all of that path are loaded
         for (const std::string& path : Resources::List("")) Try([&] { Resources::Require(path, goOn); });
         if (!_faults.empty()) return;
-        for (const Ref<SoundClip>& clip : Resources::LoadAll<SoundClip>(""))
-            if (clip->Length() <= 0) _faults.push_back("The sound \"" + clip->Name() + "\" cannot be read");
         for (const Ref<ScenePlan>& plan : Resources::LoadAll<ScenePlan>(ScenePlan::kFolder)) {
             Scene scene({plan->Name()});
             Try([&] { plan->Build(scene); });

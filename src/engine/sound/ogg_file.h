@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,5 +26,8 @@ struct OggFile {
     /// Looks at the first and the last page only. Throws `std::runtime_error` unless both are whole.
     SoundFormat ReadFormat() const;
 };
+
+/// Looks at every page. Throws `std::runtime_error` unless the bytes are a sound that can be played to its end.
+void CheckOgg(std::string_view bytes);
 
 } // namespace engine
