@@ -25,7 +25,7 @@ struct Sounds {
     /// Kept for its memory.
     std::vector<VoiceOrder> orders;
     std::span<const float> mix;
-    bool open = false, suspended = false;
+    bool open = false, suspended = false, justResumed = false;
 };
 
 Sounds& TheSounds() { return Lasting<Sounds>(); }
@@ -84,6 +84,8 @@ void SoundOutput::Add(SoundSource& source) {
 
 void SoundOutput::Advance(double realSeconds) {
     Sounds& sounds = TheSounds();
+    // The first frame after the background may cover the time away, in which nothing played.
+    if (std::exchange(sounds.justResumed, false)) realSeconds = std::min(realSeconds, kLongestFirstStep);
     ForgetStopped(sounds.sources);
     Flush();
     if (sounds.open) sounds.mix = sounds.outlet->Pass(realSeconds);
@@ -124,8 +126,7 @@ void SoundOutput::Flush() {
 
 void SoundOutput::SetSuspended(bool suspended) {
     TheSounds().suspended = suspended;
-    for (const Ref<SoundSource>& source : TheSounds().sources)
-        if (source) source->_underWay = false;
+    TheSounds().justResumed = !suspended;
     Flush();
 }
 

@@ -138,6 +138,15 @@ TEST_F(SoundTest, ASourceMayIgnoreTheListenersPauseButNotTheApplications) {
     EXPECT_EQ(SettledLoudness(), 0);
 }
 
+TEST_F(SoundTest, TimeInTheBackgroundDoesNotMoveASound) {
+    const Ref<SoundSource> source = PlayTone(2);
+    RunFor(0.5);
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(false);
+    Runtime::Step(60);
+    EXPECT_NEAR(source->Time(), 0.5, 0.05);
+}
+
 TEST_F(SoundTest, PitchChangesHeightAndDuration) {
     for (const float pitch : {2.0f, 0.5f, -2.0f, 8.0f}) {
         const Ref<SoundSource> source = PlayTone(4);
