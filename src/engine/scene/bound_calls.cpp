@@ -42,7 +42,7 @@ void BoundCalls::operator()(const Data& value) const {
     }
 }
 
-BoundCalls::Call BoundCalls::Bind(const Data& data, const Scope& scope) {
+BoundCalls::Call BoundCalls::Bind(const Data& data, const Scope& scope) const {
     if (data.IsMap()) data.ExpectKeys({"call", "on", "with"});
     const std::string& name = (data.IsMap() ? data["call"] : data).AsText();
     const Data* on = data.IsMap() ? data.Find("on") : nullptr;
@@ -54,7 +54,9 @@ BoundCalls::Call BoundCalls::Bind(const Data& data, const Scope& scope) {
     const auto object = on ? ReadValue<Ref<SceneObject>>(*on, scope) : FindNearest(scope.origin, hasTarget, data, type);
     Call call{TargetOn(*object, type), name, with ? *with : Data()};
     if (!call.target) data.Fail(fmt::format("\"{}\" has no {}", object->Name(), type));
-    if (!Dispatch(*call.target, MethodOf(name), call.argument, /*onlyCheck=*/true))
+    Data argument = call.argument.IsNull() ? _example : call.argument;
+    if (call.argument.IsNull()) argument.source = data.source;
+    if (!Dispatch(*call.target, MethodOf(name), argument, /*onlyCheck=*/true))
         data.Fail(fmt::format("{} has no method \"{}\"", type, MethodOf(name)));
     return call;
 }
@@ -62,7 +64,7 @@ BoundCalls::Call BoundCalls::Bind(const Data& data, const Scope& scope) {
 void Codec<BoundCalls>::Read(BoundCalls& calls, const Data& data, const Scope& scope) {
     calls._calls.clear();
     for (const Data& call : data.IsList() || data.IsNull() ? data.Items() : std::span(&data, 1))
-        calls._calls.push_back(BoundCalls::Bind(call, scope));
+        calls._calls.push_back(calls.Bind(call, scope));
 }
 
 Data Codec<BoundCalls>::Write(const BoundCalls& calls) {

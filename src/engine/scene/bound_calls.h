@@ -15,6 +15,10 @@ bool CallMethod(Object& target, std::string_view method, const Data& argument = 
 /// Every component also offers `SetEnabled`.
 class BoundCalls {
 public:
+    BoundCalls() = default;
+    /// For an owner that passes a value: the methods are checked against this example of it.
+    explicit BoundCalls(Data example) : _example(std::move(example)) {}
+
     /// Makes the calls whose targets still exist, logging what they throw. `value` goes to those without a `with`.
     void operator()(const Data& value = {}) const;
     bool IsEmpty() const { return _calls.empty(); }
@@ -28,8 +32,9 @@ private:
         Data argument;
     };
 
-    static Call Bind(const Data& data, const Scope& scope);
+    Call Bind(const Data& data, const Scope& scope) const;
 
+    Data _example;
     std::vector<Call> _calls;
 };
 

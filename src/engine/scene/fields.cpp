@@ -36,7 +36,8 @@ void Fields::Read(const Data& data, const Scope& scope, std::string_view typeNam
 Data Fields::Write() const {
     Data map = Data::Map();
     for (const Field& field : _list)
-        if (Data value = field.write(field.value); !value.IsNull()) map.Set(field.name, std::move(value));
+        if (Data value = field.write(field.value); !field.name.empty() && !value.IsNull())
+            map.Set(field.name, std::move(value));
     return map;
 }
 

@@ -123,6 +123,12 @@ public:
         return *this;
     }
 
+    /// Inner state that a copy must keep. Content cannot set it, and dumps leave it out.
+    template <class T>
+    Fields& Unnamed(T& value) {
+        return (*this)({}, value);
+    }
+
     /// A method that data may bind to a control or an animation event. It takes no argument, or one of a field's type.
     template <class Class, class Result, class... Argument>
     Fields& Method(std::string_view name, Result (Class::*method)(Argument...)) {
@@ -155,7 +161,6 @@ private:
         static_assert(sizeof...(Argument) <= 1, "A bindable method takes at most one argument");
         if (!_call || _call->found || _call->name != name) return *this;
         _call->found = true;
-        if (_call->onlyCheck && _call->argument.IsNull()) return *this; // the caller supplies it later
         std::tuple values{ReadValue<std::decay_t<Argument>>(_call->argument, _call->scope)...};
         if (!_call->onlyCheck) std::apply(perform, values);
         return *this;

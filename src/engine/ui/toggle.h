@@ -14,7 +14,7 @@ public:
     /// Graphics on or below its object that are painted in one state only.
     Ref<Graphic> onGraphic, offGraphic;
     /// Both hear the new state of every change, whether a finger or code made it.
-    BoundCalls calls;
+    BoundCalls calls{/*example=*/true};
     Event<bool> changed;
 
     bool IsOn() const { return _isOn; }

@@ -66,7 +66,7 @@ std::array<Vec3, 4> UiRect::WorldCorners() const {
 }
 
 void UiRect::Describe(Fields& fields) {
-    fields("anchors", _anchors)("pivot", _pivot)("size", _sizeOffset)("anchorPoint", _anchorPoint);
+    fields("anchors", _anchors)("pivot", _pivot)("size", _sizeOffset).Unnamed(_anchorPoint);
 }
 
 void UiRect::WhenParentChanged(Keep kept) {

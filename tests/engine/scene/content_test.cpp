@@ -94,6 +94,8 @@ TEST_F(Content, WhatIsWrongIsToldWithFileAndLine) {
         {"Painterly: {brush: {template: Lost}}", "there is no template \"Lost\""},
         {"Painterly: {calls: Painterly.Fly}", "Painterly has no method \"Fly\""},
         {"Painterly: {calls: {call: Painterly.SetSpeed, with: x}}", "expected a number"},
+        {"Button: {calls: SceneObject.SetActive}", "expected true or false, found nothing"},
+        {"UiRect: {anchorPoint: 1}", "UiRect has no field \"anchorPoint\""},
     };
     int number = 0;
     for (const auto& [line, problem] : cases) {
