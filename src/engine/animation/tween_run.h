@@ -30,7 +30,6 @@ public:
     bool IsActive() const { return Life().IsAlive() && !owner.IsGone() && (!_sequence || _sequence->IsActive()); }
     bool IsPaused() const { return Root()._paused; }
     bool IsStep() const { return _sequence != nullptr; }
-    bool HasStarted() const { return _started; }
     /// False once a callback has ended, paused or restarted it: the move that is under way must stop there.
     bool GoesOn() const { return IsActive() && !Root()._interrupted; }
 

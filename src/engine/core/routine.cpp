@@ -118,16 +118,6 @@ void ResumeDue(Moment moment) {
     }
 }
 
-// Freeing a routine runs the destructors of its locals, which may start and stop routines in turn.
-void FreeEnded() {
-    auto& runs = Lasting<Scheduler>().runs;
-    for (std::size_t i = runs.size(); i-- > 0;) {
-        if (runs[i]->IsRunning()) continue;
-        const auto ended = std::move(runs[i]);
-        runs.erase(runs.begin() + std::ptrdiff_t(i));
-    }
-}
-
 } // namespace
 
 RoutineHandle Routines::Start(Owner host, Routine routine, std::string_view name) {
@@ -151,9 +141,16 @@ void Routines::ResumeAfterFixedStep() { ResumeDue(Moment::AfterFixedStep); }
 
 void Routines::ResumeAfterUpdates() { ResumeDue(Moment::AfterUpdates); }
 
-void Routines::ResumeAtEndOfFrame() {
-    ResumeDue(Moment::EndOfFrame);
-    FreeEnded();
+void Routines::ResumeAtEndOfFrame() { ResumeDue(Moment::EndOfFrame); }
+
+// Freeing a routine runs the destructors of its locals, which may start and stop routines in turn.
+void Routines::FreeEnded() {
+    auto& runs = Lasting<Scheduler>().runs;
+    for (std::size_t i = runs.size(); i-- > 0;) {
+        if (runs[i]->IsRunning()) continue;
+        const auto ended = std::move(runs[i]);
+        runs.erase(runs.begin() + std::ptrdiff_t(i));
+    }
 }
 
 void Routines::Clear() {

@@ -124,6 +124,7 @@ public:
     static void ResumeAfterFixedStep();
     static void ResumeAfterUpdates();
     static void ResumeAtEndOfFrame();
+    static void FreeEnded();
     static void Clear();
 };
 

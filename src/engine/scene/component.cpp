@@ -55,9 +55,9 @@ void Component::Settle() {
         Run(*this, &Component::WhenCreated);
         if (_age == Age::BeingCreated) _age = Age::Created;
     }
-    if (_age != Age::Created) return;
+    if (_age >= Age::Leaving) return;
     if (!_self->IsActive()) StopAllRoutines();
-    SetLive(_enabled && _self->IsActive());
+    if (_age == Age::Created) SetLive(_enabled && _self->IsActive());
 }
 
 void Component::SetLive(bool live) {
@@ -72,11 +72,11 @@ void Component::SetLive(bool live) {
     Run(*this, live ? &Component::WhenEnabled : &Component::WhenDisabled);
 }
 
+// If `WhenDisabled` destroys the object, this is entered again, and the inner call tells of the end while handles hold.
 void Component::TakeLeave() {
-    const Age age = std::exchange(_age, Age::Dying);
-    if (age == Age::Unborn || age == Age::Dying) return;
+    _age = _age == Age::Unborn || _age == Age::Left ? Age::Left : Age::Leaving;
     SetLive(false);
-    Run(*this, &Component::WhenDestroyed);
+    if (std::exchange(_age, Age::Left) == Age::Leaving) Run(*this, &Component::WhenDestroyed);
 }
 
 void Component::Dismantle() {

@@ -63,7 +63,7 @@ private:
     friend class SceneObject;
     friend class ComponentSteps;
     friend class TreeBuilder;
-    enum class Age : std::uint8_t { Unborn, BeingCreated, Created, Dying };
+    enum class Age : std::uint8_t { Unborn, BeingCreated, Created, Leaving, Left };
 
     /// Brings the callbacks in line with the switches. Safe to call at any time, also from those callbacks.
     void Settle();

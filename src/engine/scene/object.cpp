@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ void FinishDestructions() {
             DestroyImmediate(next.object);
     std::erase_if(doomed, [](const Graveyard::Doomed& entry) { return !entry.object; });
 
+    Routines::FreeEnded(); // first, because the destructors of their locals may reach into their hosts
     while (!dead.empty()) {
         const auto last = std::move(dead.back());
         dead.pop_back();

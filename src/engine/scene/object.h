@@ -35,7 +35,7 @@ bool IsA(const Object& object) {
 void Destroy(const Ref<Object>& object, float delay = 0);
 void DestroyImmediate(const Ref<Object>& object);
 
-/// For the frame loop: carries out the destructions that are due, and frees the dead.
+/// For the frame loop: carries out the destructions that are due, and frees the dead and the ended routines.
 void FinishDestructions();
 
 } // namespace engine

@@ -115,24 +115,30 @@ void SceneObject::Walk(const std::function<void(SceneObject&)>& visit, Inactive 
         if (child->_activeSelf || inactive == Inactive::Include) child->Walk(visit, inactive);
 }
 
+// Any callback on the way may destroy an ancestor, and this with it, or move objects into the tree and out of it.
 void SceneObject::Dismantle() {
     if (std::exchange(_dying, true)) return;
     RefreshActive();
-    // Each of these callbacks may destroy an ancestor, and this with it, or move a child to safety.
-    if (!Life().IsAlive()) return;
+    std::vector<Ref<Component>> dismissed;
+    while (Life().IsAlive() && DismissComponents(dismissed)) continue;
+    if (Life().IsAlive()) {
+        std::erase(Siblings(), this);
+        BuryTree();
+    }
+    for (const Ref<Component>& component : dismissed) DestroyImmediate(component); // moved out too late
+}
+
+bool SceneObject::DismissComponents(std::vector<Ref<Component>>& dismissed) {
+    const std::size_t before = dismissed.size();
     for (const Ref<Component>& component : GetComponentsInChildren<Component>(Inactive::Include))
-        if (component && component->Self()->IsWithin(this)) component->TakeLeave();
-    if (!Life().IsAlive()) return;
-    std::erase(Siblings(), this);
-    BuryTree();
+        if (component && component->_age != Component::Age::Left && component->Self()->IsWithin(this))
+            dismissed.emplace_back(component)->TakeLeave();
+    return dismissed.size() > before;
 }
 
 void SceneObject::BuryTree() {
     for (const Ref<SceneObject>& child : std::exchange(_children, {})) child->BuryTree();
-    for (const Ref<Component>& component : std::exchange(_components, {})) {
-        component->TakeLeave(); // one that a callback above moved in here
-        if (component) component->Bury();
-    }
+    for (const Ref<Component>& component : std::exchange(_components, {})) component->Bury();
     Bury();
 }
 

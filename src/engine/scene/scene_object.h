@@ -86,8 +86,6 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// From local points to the world, as it is drawn.
     Affine Placement() const;
-    /// Changes whenever this or an ancestor has been moved, turned or scaled.
-    std::uint32_t PlacementStamp() const { return World().stamp; }
 
     // Components. `T` may be a base class or an interface.
 
@@ -135,7 +133,6 @@ private:
     struct WorldTransform {
         glm::mat3 basis{1};
         Vec3 origin{0};
-        std::uint32_t stamp = 0;
         bool stale = true;
     };
 
@@ -158,6 +155,8 @@ private:
     static void Settle(Component* component);
     Component* Attach(const TypeInfo& type);
     void Dismantle() override;
+    /// Lets those on and below it take their leave that have not yet. False when there were none.
+    bool DismissComponents(std::vector<Ref<Component>>& dismissed);
     void BuryTree();
 
     std::string _name;

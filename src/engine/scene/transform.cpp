@@ -84,7 +84,6 @@ void SceneObject::ComputeWorld() const {
     _world.basis = parent ? parent->World().basis * basis : basis;
     _world.origin = parent ? parent->ToWorld(_position) : _position;
     _world.stale = false;
-    ++_world.stamp;
 }
 
 // Below a stale object all is stale already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 #include <vector>
 
@@ -21,18 +22,27 @@ struct TypeInfo {
     bool updates, fixedUpdates, lateUpdates;
 };
 
+namespace detail {
+
+// A step that a class only inherits is still a member of `Component`.
+using InheritedStep = void (Component::*)();
+template <class T>
+concept LacksUpdate = std::same_as<decltype(&T::Update), InheritedStep>;
+template <class T>
+concept LacksFixedUpdate = std::same_as<decltype(&T::FixedUpdate), InheritedStep>;
+template <class T>
+concept LacksLateUpdate = std::same_as<decltype(&T::LateUpdate), InheritedStep>;
+
+} // namespace detail
+
 template <class T>
 inline constexpr TypeInfo kTypeOf{.name = TypeName<T>(),
                                   .create = []() -> Object* { return new T(); },
                                   .isComponent = std::is_base_of_v<Component, T>,
                                   .isEngines = QualifiedTypeName<T>().starts_with("engine::"),
-                                  .updates =
-                                      !requires {requires std::same_as<decltype(&T::Update), void (Component::*)()>;
-} // namespace engine
-, .fixedUpdates = !requires { requires std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>; },
-  .lateUpdates = !requires { requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>; },
-}
-;
+                                  .updates = !detail::LacksUpdate<T>,
+                                  .fixedUpdates = !detail::LacksFixedUpdate<T>,
+                                  .lateUpdates = !detail::LacksLateUpdate<T>};
 
 /// The one table from type name to constructor: the components and assets that content may name.
 class Types {

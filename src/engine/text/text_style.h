@@ -38,7 +38,6 @@ struct TextStyle {
     float outline = 0;
     Color outlineColor = kBlack;
 
-    float LineHeight() const { return fontSize * kLineHeight; }
     bool operator==(const TextStyle&) const = default;
 };
 

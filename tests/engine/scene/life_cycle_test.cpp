@@ -155,4 +155,36 @@ TEST_F(LifeCycle, ScenesStackAndUnloadButTheLastOneStays) {
     EXPECT_EQ(SceneObject::Create("later")->GetScene()->Name(), "Offer");
 }
 
+TEST_F(LifeCycle, ARoutineStopsWithItsObjectEvenBeforeItsHostIsCreated) {
+    Diarist::deeds["a.create"] = [](Diarist&) {
+        Get<Diarist>("b")->StartRoutine([]() -> Routine {
+            co_await NextFrame();
+            diary += "routine ";
+        }());
+        Get("b")->SetActive(false);
+    };
+    LoadScene("a: {Diarist: }\nb: {Diarist: }");
+    Frames(2);
+    EXPECT_EQ(diary, "a.create a.enable a.start ");
+}
+
+TEST_F(LifeCycle, ARoutinesLocalsAreFreedBeforeItsHost) {
+    struct Mortal {
+        ~Mortal() { diary += name; }
+        const char* name;
+    };
+    struct Host : Component {
+        Routine Hold() {
+            const Mortal local{"local "};
+            co_await Seconds(1);
+        }
+        Mortal member{"member "};
+    };
+    const Ref<Host> host = SceneObject::Create("a")->AddComponent<Host>();
+    host->StartRoutine(host->Hold());
+    Destroy(host);
+    Frames(2);
+    EXPECT_EQ(diary, "local member ");
+}
+
 } // namespace

@@ -38,14 +38,11 @@ nothing: {scale: [0, 0, 0]}
     EXPECT_THROW(Get("nothing")->SetParent(thing), std::invalid_argument);
 }
 
-TEST_F(Transform, MovingAnAncestorMovesAndStampsAllBelowIt) {
+TEST_F(Transform, MovingAnAncestorMovesAllBelowIt) {
     LoadScene("a: {children: {b: {children: {c: {position: [1, 0]}}}}}");
-    const auto stamp = Get("c")->PlacementStamp();
-    Get("a")->SetLocalAngle(0);
-    EXPECT_EQ(Get("c")->PlacementStamp(), stamp);
+    EXPECT_EQ(Get("c")->Position(), Vec3(1, 0, 0));
     Get("a")->SetLocalAngle(90);
     Get("b")->SetLocalPosition({1, 0, 0});
-    EXPECT_NE(Get("c")->PlacementStamp(), stamp);
     EXPECT_NEAR_POINT(Get("c")->Position(), Vec2(0, 2), 1e-4f);
 }
 
