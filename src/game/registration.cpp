@@ -19,6 +19,7 @@
 #include "game/widgets/fades.h"
 #include "game/widgets/pulses.h"
 #include "game/widgets/readouts.h"
+#include "game/widgets/screen_layout.h"
 #include "game/widgets/star_trail.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     engine::Types::Register<TimerController, ShowFPS, BlockerFade, Fader, DrawLine, DestroyParticles, BannerResize>();
     engine::Types::Register<AspectRatioScene, C_CamTransformTo3x4, CameraAspectBehaviour, Resize>();
     engine::Types::Register<ScaleAndPosition_Changer>();
+    engine::Types::Register<ScreenConfig, PanelsOrientationToScreen, ResetPositionCharacter, RotateScrollerElements, TestSkin>();
 }
 
 } // namespace game

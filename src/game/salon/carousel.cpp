@@ -4,12 +4,15 @@
 #include "engine/core/lasting.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/salon/in_salon_scene_controller.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kPageLength = 4, kLastPage = 8;
+/// How fast a row closes in on its place, a second.
+constexpr float kSettlingRate = 5, kArrowRate = 10;
 
 struct CarouselEvents {
     CallbackBool startScroll;
@@ -37,7 +40,14 @@ std::vector<int> ButtonRow::Nearest() {
     return nearest;
 }
 
+void ButtonRow::EaseTo(int button, float rate) const {
+    const Vec2 at = panel->AnchoredPosition();
+    panel->SetAnchoredPosition({Lerp(at.x, -float(objDistance * button), Clamp01(Clock::Delta() * rate)), at.y});
+}
+
 CallbackBool& ScrollingController::startScroll() { return Lasting<CarouselEvents>().startScroll; }
+
+bool ScrollingController::BeginsLaterPage(int button) { return button > 0 && button <= kLastPage && button % kPageLength == 0; }
 
 void ScrollingController::StartDrag() {
     draggDistance = PointerInWorld().x;
@@ -101,15 +111,9 @@ void ScrollingController::ShowArrows() {
     btnRight->SetActive(!atEnd);
 }
 
-void ScrollingController::EaseToPage(float rate) {
-    const Vec2 at = panel->AnchoredPosition();
-    panel->SetAnchoredPosition(
-        {Lerp(at.x, -float(_row.objDistance * minObjNum), Clamp01(Clock::Delta() * rate)), at.y});
-}
-
 void ScrollingController::Describe(Fields& fields) {
     _row.Describe(fields);
-    fields("panel", panel)("btnRight", btnRight)("btnLeft", btnLeft)("points", points)("scroll", scroll);
+    fields("btnRight", btnRight)("btnLeft", btnLeft)("points", points)("scroll", scroll);
     fields("minObjNum", minObjNum);
     fields.Method("StartDrag", &ScrollingController::StartDrag);
     fields.Method("EndDrag", &ScrollingController::EndDrag);
@@ -123,6 +127,10 @@ void ScrollingController::WhenCreated() {
     if (!TakeSlot()) DestroyImmediate(this);
 }
 
+void ScrollingController::WhenEnabled() { InSalonSceneController::levelFinished() += {this, &ScrollingController::BlockScroll}; }
+
+void ScrollingController::WhenDisabled() { InSalonSceneController::levelFinished() -= {this, &ScrollingController::BlockScroll}; }
+
 void ScrollingController::WhenStarted() {
     canScroll = true;
     if (!points.empty()) startPointsColor = points.front()->color;
@@ -131,15 +139,39 @@ void ScrollingController::WhenStarted() {
 }
 
 void ScrollingController::Update() {
-    constexpr float kSettlingRate = 5, kArrowRate = 10;
     if (Input::IsHeld()) OfferScrollView();
     ShowArrows();
-    if (!drugging) EaseToPage(kSettlingRate);
-    if (goToPos) EaseToPage(kArrowRate);
+    if (!drugging) _row.EaseTo(minObjNum, kSettlingRate);
+    if (goToPos) _row.EaseTo(minObjNum, kArrowRate);
 }
 
 void ScrollingController::WhenPointerUp(const PointerEvent& event) {
     if (event.hit == Self()) draggDistance = lastDraggDistance = 0;
+}
+
+void ScrollingColourController::StartDrag() {
+    goToPos = false;
+    drugging = true;
+}
+
+void ScrollingColourController::StepByArrow(int buttonsOn) {
+    if (_row.buttons.empty()) return;
+    indexCar = std::clamp(_row.Nearest().back() + buttonsOn, 0, int(_row.buttons.size()) - 1);
+    goToPos = true;
+}
+
+void ScrollingColourController::Describe(Fields& fields) {
+    using Colours = ScrollingColourController;
+    _row.Describe(fields);
+    fields("scroll", scroll)("indexCar", indexCar);
+    fields.Method("StartDrag", &Colours::StartDrag).Method("EndDrag", &Colours::EndDrag);
+    fields.Method("ToLeftScrollTap", &Colours::ToLeftScrollTap).Method("ToRightScrollTap", &Colours::ToRightScrollTap);
+    fields.Method("EnableScrollrect", &Colours::EnableScrollrect);
+    fields.Method("DisableScrollrect", &Colours::DisableScrollrect);
+}
+
+void ScrollingColourController::Update() {
+    if (goToPos && !drugging) _row.EaseTo(indexCar, kArrowRate);
 }
 
 } // namespace game

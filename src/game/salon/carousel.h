@@ -9,7 +9,7 @@ namespace game {
 
 /// A row of evenly spaced buttons that passes a centre mark.
 struct ButtonRow {
-    Ref<UiRect> center;
+    Ref<UiRect> panel, center;
     std::vector<Ref<SceneObject>> buttons;
     /// From the mark to each button, as last measured.
     std::vector<float> distance;
@@ -19,7 +19,9 @@ struct ButtonRow {
     void MeasureSpacing();
     /// The buttons next to the mark, in order: two when it lies midway between them.
     std::vector<int> Nearest();
-    void Describe(Fields& fields) { fields("center", center)("buttons", buttons); }
+    /// One frame's move towards where that button takes the first one's place.
+    void EaseTo(int button, float rate) const;
+    void Describe(Fields& fields) { fields("panel", panel)("center", center)("buttons", buttons); }
 };
 
 /// Turns the row of tools into pages of four, with arrows and dots. A page goes by the index of its first button.
@@ -27,6 +29,9 @@ class ScrollingController : public SceneSingleton<ScrollingController>, public P
 public:
     /// The row begins to move. Always with false, so that a panel can take it as an order to hide.
     static CallbackBool& startScroll();
+
+    /// Whether the row has to turn a page to come from the button before to this one.
+    static bool BeginsLaterPage(int button);
 
     void StartDrag();
     void EndDrag();
@@ -41,8 +46,10 @@ public:
 
     void Describe(Fields& fields) override;
     void WhenCreated() override;
+    void WhenEnabled() override;
     void WhenStarted() override;
     void Update() override;
+    void WhenDisabled() override;
     void WhenPointerUp(const PointerEvent& event) override;
 
 private:
@@ -51,10 +58,8 @@ private:
     void LightDot(int dot);
     void OfferScrollView();
     void ShowArrows();
-    void EaseToPage(float rate);
 
     ButtonRow _row;
-    Ref<UiRect> panel;
     Ref<SceneObject> btnRight, btnLeft;
     std::vector<Ref<Image>> points;
     Ref<ScrollView> scroll;
@@ -64,6 +69,30 @@ private:
     bool drugging = false, goToPos = false, canScroll = false;
     /// The finger's world x where the drag began and ended.
     float draggDistance = 2, lastDraggDistance = 2;
+};
+
+/// A row of colours that its arrows move by one.
+class ScrollingColourController : public Component {
+public:
+    void StartDrag();
+    void EndDrag() { goToPos = drugging = false; }
+    void ToLeftScrollTap() { StepByArrow(-1); }
+    void ToRightScrollTap() { StepByArrow(1); }
+    void EnableScrollrect() { scroll->SetEnabled(true); }
+    void DisableScrollrect() { scroll->SetEnabled(false); }
+
+    void Describe(Fields& fields) override;
+    void WhenStarted() override { _row.MeasureSpacing(); }
+    void Update() override;
+
+private:
+    void StepByArrow(int buttonsOn);
+
+    ButtonRow _row;
+    Ref<ScrollView> scroll;
+    /// The button that the arrows have chosen.
+    int indexCar = 0;
+    bool drugging = false, goToPos = false;
 };
 
 } // namespace game
