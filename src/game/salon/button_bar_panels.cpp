@@ -91,7 +91,7 @@ void InstrumentButtonsController::OnHideAccessoryPanel(bool showed) {
 }
 
 void InstrumentButtonsController::isAnyScrollPanelExist() {
-    Log::Info("Panels: {}", std::count_if(_drawers.begin(), _drawers.end(), [](const Drawer& drawer) { return bool(drawer.copy); }));
+    Log::Info(fmt::format("Item panels: {}", std::count_if(_drawers.begin(), _drawers.end(), [](const Drawer& drawer) { return bool(drawer.copy); })));
 }
 
 // An open panel counts as closed from here on; otherwise its button's next press would make it only to hide it.

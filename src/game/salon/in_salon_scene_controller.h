@@ -8,11 +8,12 @@
 #include "framework/hints/finger_tutorial.h"
 #include "game/characters/character.h"
 #include "game/common/scene_singleton.h"
+#include "game/salon/item_lists.h"
 
 namespace game {
 
 /// Runs one client's visit, in the salon and in the dressing scene. Its files are "visit_*.cpp", one for each concern.
-class InSalonSceneController : public SceneSingleton<InSalonSceneController> {
+class InSalonSceneController : public SceneSingleton<InSalonSceneController>, public ItemLists {
 public:
     /// The visit ends.
     static Callback& levelFinished();
