@@ -43,7 +43,8 @@ void RegisterGameTypes() {
     engine::Types::Register<TimerController, ShowFPS, BlockerFade, Fader, DrawLine, DestroyParticles, BannerResize>();
     engine::Types::Register<AspectRatioScene, C_CamTransformTo3x4, CameraAspectBehaviour, Resize>();
     engine::Types::Register<ScaleAndPosition_Changer>();
-    engine::Types::Register<ScreenConfig, PanelsOrientationToScreen, ResetPositionCharacter, RotateScrollerElements, TestSkin>();
+    engine::Types::Register<ScreenConfig, PanelsOrientationToScreen, ResetPositionCharacter, RotateScrollerElements,
+                            TestSkin>();
 }
 
 } // namespace game

@@ -2,10 +2,10 @@
 
 #include "game/salon/accessory_controller.h"
 #include "game/salon/button_bar.h"
-#include "game/salon/item_panels.h"
-#include "game/salon/scroll_helpers.h"
 #include "game/salon/carousel.h"
+#include "game/salon/item_panels.h"
 #include "game/salon/panel_controller.h"
+#include "game/salon/scroll_helpers.h"
 #include "game/salon/small_buttons.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include "game/salon/button_bar.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/lasting.h"
 #include "engine/storage/settings_store.h"
 #include "framework/hints/finger_manager.h"
@@ -10,6 +9,7 @@
 #include "game/common/scene_loader.h"
 #include "game/salon/carousel.h"
 #include "game/salon/in_salon_scene_controller.h"
+#include "game/salon/instrument.h"
 #include "game/salon/small_buttons.h"
 #include "game/widgets/screen_layout.h"
 
@@ -22,12 +22,6 @@ struct FinishRequest : Callback {};
 constexpr std::string_view kDemonstrateKey = "Demonstrate";
 
 bool IsDressingScene() { return MOX::SceneLoader::GetCurrentScene() == MOX::Scenes::DesignerScene; }
-
-void Animate(const Ref<Button>& button, bool pressed) {
-    const Ref<Animator> animator = button->GetComponent<Animator>();
-    animator->ResetTrigger(pressed ? "Normal" : "Pressed");
-    animator->SetTrigger(pressed ? "Pressed" : "Normal");
-}
 
 } // namespace
 
@@ -118,21 +112,18 @@ void InstrumentButtonsController::WhenStarted() {
 }
 
 void InstrumentButtonsController::PressedButton(const Ref<Button>& thisButton) {
-    Animate(thisButton, true);
+    ShowPressed(*thisButton, true);
     thisButton->GetComponent<ButtonsAccesoryDown>()->ChangeColor(Color::FromBytes(255, 235, 4));
 }
 
 void InstrumentButtonsController::NormalButton(const Ref<Button>& thisButton) {
-    Animate(thisButton, false);
+    ShowPressed(*thisButton, false);
     thisButton->GetComponent<ButtonsAccesoryDown>()->ChangeColor(kWhite);
 }
 
 void InstrumentButtonsController::ResetButtons(const Ref<Button>& thisButton) {
-    for (const Ref<Button>& button : buttons) {
-        if (button == thisButton) continue;
-        NormalButton(button);
-        button->interactable = true;
-    }
+    for (const Ref<Button>& button : buttons)
+        if (button != thisButton) NormalButton(button);
 }
 
 void InstrumentButtonsController::DownAllButtons(bool /*down*/) {
@@ -149,7 +140,7 @@ void InstrumentButtonsController::ActivateAllButtons() { SetInteractable(true); 
 
 void InstrumentButtonsController::RaiseButtons(bool interactable) {
     for (const Ref<Button>& button : buttons) {
-        Animate(button, false);
+        ShowPressed(*button, false);
         button->interactable = interactable;
     }
 }
@@ -177,7 +168,8 @@ void InstrumentButtonsController::InitFingers() {
     if (!_dress) return;
     FingerManager::Init();
     _dress->clicked += {this, &Bar::FingerNextStep};
-    _fingerTutorial = FingerTutorial({Tap(_dress->Self()).SetLoops(kEndlessLoops), Tap(_dressPos).SetLoops(kEndlessLoops)});
+    _fingerTutorial =
+        FingerTutorial({Tap(_dress->Self()).SetLoops(kEndlessLoops), Tap(_dressPos).SetLoops(kEndlessLoops)});
     _fingerTutorial.Play();
 }
 
@@ -189,12 +181,12 @@ Routine InstrumentButtonsController::Demonstrate() {
     constexpr float kFirstBeat = 0.3f, kBeat = 0.5f;
     const Ref<InSalonSceneController> salon = InSalonSceneController::Instance();
     salon->PlayFingerTapFirst();
-    Animate(buttons.at(0), true);
+    ShowPressed(*buttons.at(0), true);
     co_await Seconds(kFirstBeat);
     for (int i = 1; i < int(buttons.size()); ++i) {
         RaiseButtons(/*interactable=*/false);
         salon->PlayFingerTap();
-        Animate(buttons[std::size_t(i)], true);
+        ShowPressed(*buttons[std::size_t(i)], true);
         co_await Seconds(kBeat);
         if (!ScrollingController::BeginsLaterPage(i + 1)) continue;
         salon->PlayFingerSwipe();

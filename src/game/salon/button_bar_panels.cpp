@@ -51,7 +51,8 @@ void InstrumentButtonsController::OnButtonPressedTrouses(const Ref<Button>& this
     Toggle(Trouses, buttonPressedTrouses(), Instruments::dressShoose, thisButton);
 }
 
-void InstrumentButtonsController::Toggle(Kind kind, CallbackBool& pressed, Instruments type, const Ref<Button>& thisButton) {
+void InstrumentButtonsController::Toggle(Kind kind, CallbackBool& pressed, Instruments type,
+                                         const Ref<Button>& thisButton) {
     if (_salonScene->instrumentWorking) return;
     Drawer& chosen = _drawers[kind];
     if (!chosen.copy) MakePanel(chosen);
@@ -91,7 +92,8 @@ void InstrumentButtonsController::OnHideAccessoryPanel(bool showed) {
 }
 
 void InstrumentButtonsController::isAnyScrollPanelExist() {
-    Log::Info(fmt::format("Item panels: {}", std::count_if(_drawers.begin(), _drawers.end(), [](const Drawer& drawer) { return bool(drawer.copy); })));
+    Log::Info(fmt::format("Item panels: {}", std::count_if(_drawers.begin(), _drawers.end(),
+                                                           [](const Drawer& drawer) { return bool(drawer.copy); })));
 }
 
 // An open panel counts as closed from here on; otherwise its button's next press would make it only to hide it.

@@ -47,7 +47,9 @@ void ButtonRow::EaseTo(int button, float rate) const {
 
 CallbackBool& ScrollingController::startScroll() { return Lasting<CarouselEvents>().startScroll; }
 
-bool ScrollingController::BeginsLaterPage(int button) { return button > 0 && button <= kLastPage && button % kPageLength == 0; }
+bool ScrollingController::BeginsLaterPage(int button) {
+    return button > 0 && button <= kLastPage && button % kPageLength == 0;
+}
 
 void ScrollingController::StartDrag() {
     draggDistance = PointerInWorld().x;
@@ -127,9 +129,13 @@ void ScrollingController::WhenCreated() {
     if (!TakeSlot()) DestroyImmediate(this);
 }
 
-void ScrollingController::WhenEnabled() { InSalonSceneController::levelFinished() += {this, &ScrollingController::BlockScroll}; }
+void ScrollingController::WhenEnabled() {
+    InSalonSceneController::levelFinished() += {this, &ScrollingController::BlockScroll};
+}
 
-void ScrollingController::WhenDisabled() { InSalonSceneController::levelFinished() -= {this, &ScrollingController::BlockScroll}; }
+void ScrollingController::WhenDisabled() {
+    InSalonSceneController::levelFinished() -= {this, &ScrollingController::BlockScroll};
+}
 
 void ScrollingController::WhenStarted() {
     canScroll = true;

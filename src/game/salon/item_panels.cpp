@@ -9,17 +9,29 @@ namespace game {
 
 using Bar = InstrumentButtonsController;
 
-BantsHatsPanelController::BantsHatsPanelController() : ItemPanel({&Bar::buttonPressedBants, &ItemLists::SetCurrentButtonsBantsHats, &ItemLists::ClearCurrentButtonsBantsHats, "Accessory/girls/bants", "Accessory/boys/shlaps"}) {}
+BantsHatsPanelController::BantsHatsPanelController()
+    : ItemPanel({&Bar::buttonPressedBants, &ItemLists::SetCurrentButtonsBantsHats,
+                 &ItemLists::ClearCurrentButtonsBantsHats, "Accessory/girls/bants", "Accessory/boys/shlaps"}) {}
 
-BusiCravatsPanelController::BusiCravatsPanelController() : ItemPanel({&Bar::buttonPressedBusi, &ItemLists::SetCurrentButtonsBusiCravats, &ItemLists::ClearCurrentButtonsBusiCravats, "Accessory/girls/busi", "Accessory/boys/cravats"}) {}
+BusiCravatsPanelController::BusiCravatsPanelController()
+    : ItemPanel({&Bar::buttonPressedBusi, &ItemLists::SetCurrentButtonsBusiCravats,
+                 &ItemLists::ClearCurrentButtonsBusiCravats, "Accessory/girls/busi", "Accessory/boys/cravats"}) {}
 
-GlassesPanelController::GlassesPanelController() : ItemPanel({&Bar::buttonPressedGlasses, &ItemLists::SetCurrentButtonsGlasses, &ItemLists::ClearCurrentButtonsGlasses, "Accessory/girls/glasses", "Accessory/boys/glasses"}) {}
+GlassesPanelController::GlassesPanelController()
+    : ItemPanel({&Bar::buttonPressedGlasses, &ItemLists::SetCurrentButtonsGlasses,
+                 &ItemLists::ClearCurrentButtonsGlasses, "Accessory/girls/glasses", "Accessory/boys/glasses"}) {}
 
-DressPersController::DressPersController() : ItemPanel({&Bar::buttonPressedDress, &ItemLists::SetCurrentButtonsDress, &ItemLists::ClearCurrentButtonsDress, "Accessory/girls/dress", "Accessory/boys/dress"}) {}
+DressPersController::DressPersController()
+    : ItemPanel({&Bar::buttonPressedDress, &ItemLists::SetCurrentButtonsDress, &ItemLists::ClearCurrentButtonsDress,
+                 "Accessory/girls/dress", "Accessory/boys/dress"}) {}
 
-ShooseController::ShooseController() : ItemPanel({&Bar::buttonPressedShoose, &ItemLists::SetCurrentButtonsShoose, &ItemLists::ClearCurrentButtonsShoose, "Accessory/girls/shoose", "Accessory/boys/shoose"}) {}
+ShooseController::ShooseController()
+    : ItemPanel({&Bar::buttonPressedShoose, &ItemLists::SetCurrentButtonsShoose, &ItemLists::ClearCurrentButtonsShoose,
+                 "Accessory/girls/shoose", "Accessory/boys/shoose"}) {}
 
-TrousesController::TrousesController() : ItemPanel({&Bar::buttonPressedTrouses, &ItemLists::SetCurrentButtonsTrouses, &ItemLists::ClearCurrentButtonsTrouses}) {}
+TrousesController::TrousesController()
+    : ItemPanel(
+          {&Bar::buttonPressedTrouses, &ItemLists::SetCurrentButtonsTrouses, &ItemLists::ClearCurrentButtonsTrouses}) {}
 
 void ItemPanel::Deactivate() {
     (*InSalonSceneController::Instance().*_kind.clear)();

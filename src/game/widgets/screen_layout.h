@@ -7,7 +7,22 @@
 
 namespace game {
 
-enum class EnumsOfScreens { None, S480x800, S720x1280, S1080x1920, S1080x2160, S1440x2560, S1440x2960, S296x526, S263x526, S395x526, S329x526, S310x526, S351x526, S256x526 };
+enum class EnumsOfScreens {
+    None,
+    S480x800,
+    S720x1280,
+    S1080x1920,
+    S1080x2160,
+    S1440x2560,
+    S1440x2960,
+    S296x526,
+    S263x526,
+    S395x526,
+    S329x526,
+    S310x526,
+    S351x526,
+    S256x526
+};
 
 enum class PanelOrientation { None, Bottom, Left };
 
