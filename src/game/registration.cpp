@@ -7,8 +7,8 @@
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/salon/bar_registration.h"
-#include "game/salon/in_salon_scene_controller.h"
 #include "game/salon/tool_registration.h"
+#include "game/salon/visit_registration.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_salon.h"
@@ -35,7 +35,7 @@ void RegisterGameTypes() {
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
 
     RegisterBarTypes();
-    engine::Types::Register<InSalonSceneController>();
+    RegisterVisitTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();

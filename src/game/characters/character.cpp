@@ -5,6 +5,7 @@
 #include "engine/core/lasting.h"
 #include "engine/core/log.h"
 #include "game/common/audio_player.h"
+#include "game/hair/hair.h"
 #include "game/salon/in_salon_scene_controller.h"
 
 namespace game {
@@ -168,11 +169,8 @@ void AHaracterController::DelayChangeHairstyle() {
     DelayedCall(this, kElixirSeconds, &AHaracterController::ChangeHairstyle);
 }
 
-// By its name, since the hair model builds on the characters.
 void AHaracterController::DestroyHairComponents() {
-    if (!startHairSryle) return;
-    for (const Ref<Component>& component : startHairSryle->Components())
-        if (component->Type().name == "Hair") Destroy(component);
+    if (startHairSryle) Destroy(startHairSryle->GetComponent<Hair>());
 }
 
 } // namespace game

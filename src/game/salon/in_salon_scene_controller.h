@@ -12,6 +12,10 @@
 
 namespace game {
 
+class ButtonsAccesoryDown;
+class CapeSkinController;
+class InstrumentButtonsController;
+
 /// Runs one client's visit, in the salon and in the dressing scene. Its files are "visit_*.cpp", one for each concern.
 class InSalonSceneController : public SceneSingleton<InSalonSceneController>, public ItemLists {
 public:
@@ -70,6 +74,8 @@ public:
     /// Says that it is the child's turn and taps the points of `array`; then `activateButtons`.
     void PlayFingerOK();
     void OnStartScroll(bool scroll);
+    /// Steps the bar's own hint on, for a child who has never left a visit.
+    void NextFinger();
 
     // Endings
 
@@ -95,7 +101,9 @@ private:
     static constexpr std::size_t kInstrumentCount = std::size_t(Instruments::dress) + 1;
 
     void TakeClient();
+    void FitButtonsToClient();
     void ShowInstrumentOnMouse();
+    bool IsOver() const;
     void EndVisit();
 
     void StartSounds();
@@ -110,11 +118,19 @@ private:
     /// Where the finished client walks to.
     Ref<SceneObject> endPos;
     Ref<SceneObject> explosionPrefab, explosion;
+    /// For a scene that a carried client must not outlive.
     Ref<Button> _exitButton;
+    Ref<CapeSkinController> _capeSkinController;
+    Ref<InstrumentButtonsController> _btnController;
     /// What the dressing scene puts clothes on.
     Ref<Skeleton> anim;
     Vec3 _inSalonScale{2.3f, 2.3f, 1}, _designerSceneScale{1.75f, 1.75f, 1};
     bool finishGame = false;
+
+    /// The dressing scene's buttons for neck, head, shoes, clothes and glasses, and their pictures for either gender.
+    std::vector<Ref<ButtonsAccesoryDown>> buttonsAccesories;
+    Ref<Sprite> imgCravats, imgHats, imgShooseBoys, imgDressBoys, imgGlassesBoys;
+    Ref<Sprite> imgBusi, imgBants, imgShooseGirls, imgDressGirls, imgGlassesGirls;
 
     Ref<SpriteRenderer> _instrumentOnMouse;
     Ref<Image> _instrumentSprite;

@@ -6,7 +6,11 @@
 #include "engine/storage/settings_store.h"
 #include "game/characters/client_placement.h"
 #include "game/common/main_game_controller.h"
+#include "game/salon/button_bar.h"
+#include "game/salon/cape.h"
+#include "game/salon/carousel.h"
 #include "game/salon/in_salon_scene_controller.h"
+#include "game/salon/instrument.h"
 
 namespace game {
 namespace {
@@ -17,6 +21,9 @@ struct VisitEvents {
 
 constexpr float kFarewellSeconds = 1, kWalkOffSeconds = 3;
 
+/// A scene that the content lacks must not leave the child in a visit that has ended.
+void GoOnTo(Scenes scene) { QuendelHelpers::ChangeLevel(Stage::Exists(EnumName(scene)) ? scene : Scenes::MainMenu); }
+
 } // namespace
 
 Callback& InSalonSceneController::levelFinished() { return Lasting<VisitEvents>().levelFinished; }
@@ -26,7 +33,11 @@ Callback& InSalonSceneController::activateButtons() { return Lasting<VisitEvents
 void InSalonSceneController::Describe(Fields& fields) {
     using Visit = InSalonSceneController;
     fields("endPos", endPos)("explosionPrefab", explosionPrefab)("_instrumentOnMouse", _instrumentOnMouse);
-    fields("_exitButton", _exitButton);
+    fields("_exitButton", _exitButton)("_capeSkinController", _capeSkinController)("_btnController", _btnController);
+    fields("buttonsAccesories", buttonsAccesories)("imgCravats", imgCravats)("imgHats", imgHats);
+    fields("imgShooseBoys", imgShooseBoys)("imgDressBoys", imgDressBoys)("imgGlassesBoys", imgGlassesBoys);
+    fields("imgBusi", imgBusi)("imgBants", imgBants)("imgShooseGirls", imgShooseGirls);
+    fields("imgDressGirls", imgDressGirls)("imgGlassesGirls", imgGlassesGirls);
     fields("array", array)("tapPoints", tapPoints)("elixirPoint", elixirPoint)("swipePoint", swipePoint);
     fields("instrumentWorking", instrumentWorking)("instrumentDragWorking", instrumentDragWorking);
     fields("CapeActive", CapeActive)("finishGame", finishGame);
@@ -60,16 +71,30 @@ void InSalonSceneController::TakeClient() {
 }
 
 void InSalonSceneController::WhenEnabled() {
+    Instrument::buttonPressedType() += {this, &InSalonSceneController::GetHintForInstrument};
+    ScrollingController::startScroll() += {this, &InSalonSceneController::OnStartScroll};
     if (_exitButton) _exitButton->clicked += {this, &InSalonSceneController::DestroyClient};
 }
 
 void InSalonSceneController::WhenDisabled() {
+    Instrument::buttonPressedType() -= {this, &InSalonSceneController::GetHintForInstrument};
+    ScrollingController::startScroll() -= {this, &InSalonSceneController::OnStartScroll};
     if (_exitButton) _exitButton->clicked -= {this, &InSalonSceneController::DestroyClient};
 }
 
 void InSalonSceneController::WhenStarted() {
     StartSounds();
-    client->Self()->SetLocalScale(IsInSalon() ? _inSalonScale : _designerSceneScale);
+    const bool dressing = SceneLoader::GetCurrentScene() == Scenes::DesignerScene;
+    if (dressing) FitButtonsToClient();
+    client->Self()->SetLocalScale(dressing ? _designerSceneScale : _inSalonScale);
+}
+
+void InSalonSceneController::FitButtonsToClient() {
+    const bool girl = clientGender == Gender::female;
+    const std::array pictures = girl ? std::array{imgBusi, imgBants, imgShooseGirls, imgDressGirls, imgGlassesGirls}
+                                     : std::array{imgCravats, imgHats, imgShooseBoys, imgDressBoys, imgGlassesBoys};
+    for (std::size_t i = 0; i < pictures.size(); ++i) buttonsAccesories.at(i)->SetChildImg(pictures[i]);
+    if (girl) _btnController->_trouses->Self()->SetActive(false);
 }
 
 void InSalonSceneController::Update() {
@@ -79,21 +104,26 @@ void InSalonSceneController::Update() {
 }
 
 void InSalonSceneController::FinishLevel() {
+    if (IsOver()) return;
     EndVisit();
     DelayedCall(this, kFarewellSeconds, {this, [this] { client->GoToPos(endPos, /*postEvent=*/false); }});
-    DelayedCall(this, kFarewellSeconds + kWalkOffSeconds, [] { QuendelHelpers::ChangeLevel(Scenes::OutSalon); });
+    DelayedCall(this, kFarewellSeconds + kWalkOffSeconds, [] { GoOnTo(Scenes::OutSalon); });
 }
 
 void InSalonSceneController::GoToDressScene() {
+    if (IsOver()) return;
     onFinish();
     EndVisit();
-    QuendelHelpers::ChangeLevel(Scenes::DesignerScene);
+    GoOnTo(Scenes::DesignerScene);
 }
 
 void InSalonSceneController::ChangeToOutSalonScene() {
     SettingsStore::SetText("ClientStatus", "OutSalon");
-    QuendelHelpers::ChangeLevel(Scenes::ChooseAClient);
+    GoOnTo(Scenes::ChooseAClient);
 }
+
+// A second ending would walk the client off twice, or carry her into a scene that does not expect her.
+bool InSalonSceneController::IsOver() const { return finishGame || SceneLoader::IsLoadingLevel(); }
 
 void InSalonSceneController::EndVisit() {
     Resources::ReleaseUnused();

@@ -1,9 +1,11 @@
 // The finger hints of a visit.
 
+#include "engine/storage/settings_store.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/hints/finger_manager.h"
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
+#include "game/salon/button_bar.h"
 #include "game/salon/in_salon_scene_controller.h"
 
 namespace game {
@@ -37,6 +39,7 @@ void InSalonSceneController::PlayFingerTapFirst() {
 
 void InSalonSceneController::PlayFingerTap() {
     if (!finger0) return;
+    if (finger16) finger16.Stop(); // one finger at a time
     finger0.Show();
     finger0.NextStep();
     MOX::DelayedCallHandler::DelayedCall({this, &InSalonSceneController::PlayFingerTap}, kTapStepSeconds);
@@ -64,6 +67,10 @@ void InSalonSceneController::StopPlayFingerElixir() {
 
 void InSalonSceneController::OnStartScroll(bool) {
     if (!MainGameController::Instance()->tutorialPlayed) StopPlayFingerElixir();
+}
+
+void InSalonSceneController::NextFinger() {
+    if (SettingsStore::GetInt(kGameFinishedKey) == 0) _btnController->FingerNextStep();
 }
 
 void InSalonSceneController::PlayFingerOK() { StartRoutine(FingerOK()); }

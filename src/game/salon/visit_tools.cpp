@@ -3,6 +3,10 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/storage/settings_store.h"
+#include "game/hair/hair.h"
+#include "game/salon/button_bar.h"
+#include "game/salon/cape.h"
 #include "game/salon/in_salon_scene_controller.h"
 
 namespace game {
@@ -10,11 +14,13 @@ namespace {
 
 /// So that its head, not its handle, is over the finger.
 constexpr Vec2 kShowerOffset{1.6f, 0.4f};
-constexpr int kReactionTweenId = 1;
 
 } // namespace
 
-void InSalonSceneController::SetInstrumentSprite(const Ref<Image>& img) { _instrumentSprite = img; }
+void InSalonSceneController::SetInstrumentSprite(const Ref<Image>& img) {
+    if (_capeSkinController && SettingsStore::GetInt(kGameFinishedKey) == 0) _capeSkinController->NextFinger();
+    _instrumentSprite = img;
+}
 
 void InSalonSceneController::ShowInstrumentOnMouse() {
     const bool shown = Input::IsHeld() && _instrumentSprite;
@@ -33,6 +39,6 @@ void InSalonSceneController::PlayExplosionAndSetHairstyle() {
     tapOnElixir()();
 }
 
-void InSalonSceneController::KillTween() { Tweens::KillById(kReactionTweenId); }
+void InSalonSceneController::KillTween() { Tweens::KillById(Hair::kVoiceTweenId); }
 
 } // namespace game

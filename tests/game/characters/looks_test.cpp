@@ -2,11 +2,10 @@
 #include "game/characters/character_test.h"
 #include "game/characters/persons.h"
 #include "game/characters/reactions.h"
+#include "game/hair/hair.h"
+#include "game/salon/in_salon_scene_controller.h"
 
 namespace {
-
-/// Stands for the salon's hair model, which a character knows by its name.
-struct Hair : Component {};
 
 class Looks : public CharacterTest {
 protected:
@@ -18,7 +17,6 @@ protected:
         client->SetHairStyle(0);
         return client;
     }
-    static void UseElixir(const Ref<AHaracterController>& client) { CallMethod(*client, "DelayChangeHairstyle"); }
 };
 
 TEST_F(Looks, EachElixirBringsTheNextHairstyleASecondLaterAndStraightOnTheHead) {
@@ -26,7 +24,7 @@ TEST_F(Looks, EachElixirBringsTheNextHairstyleASecondLaterAndStraightOnTheHead) 
     client->head->SetLocalAngle(20);
     std::string worn;
     for (int step = 0; step < 5; ++step) {
-        if (step < 3) UseElixir(client);
+        if (step < 3) InSalonSceneController::tapOnElixir()();
         RunFor(0.4);
         worn += client->startHairSryle->Name();
     }
@@ -38,7 +36,7 @@ TEST_F(Looks, EachElixirBringsTheNextHairstyleASecondLaterAndStraightOnTheHead) 
 
 TEST_F(Looks, AnElixirLeavesAnUnstyledCharacterAlone) {
     const auto client = Make(Personage::CatGirl);
-    UseElixir(client);
+    InSalonSceneController::tapOnElixir()();
     client->DestroyHairComponents();
     RunFor(1.1);
     EXPECT_FALSE(client->startHairSryle);
@@ -46,7 +44,7 @@ TEST_F(Looks, AnElixirLeavesAnUnstyledCharacterAlone) {
 
 TEST_F(Looks, AFinishedClientKeepsItsCurlsAndNoTuftInTheNextScene) {
     const auto client = StyledClient();
-    const auto model = client->startHairSryle->AddComponent<Hair>();
+    const auto model = client->startHairSryle->AddComponent<Hair>([](Hair& hair) { hair.SetEnabled(false); });
     client->DestroyHairComponents();
     Stage::KeepAcrossLoads(client->Self());
     LoadScene("Street: {}");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The visit's controller, the cape and the coin counter.
+void RegisterVisitTypes();
+
+} // namespace game
