@@ -2,13 +2,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
-#include "engine/scene/stage.h"
 #include "framework/core/application_events.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/key_listener.h"
 #include "framework/core/next_frame_call.h"
 #include "game/characters/character.h"
-#include "game/samples/sample_salon.h"
+#include "salon.h"
 #include "sound.h"
 
 namespace bench {
@@ -16,20 +15,6 @@ namespace bench {
 using namespace engine;
 
 namespace {
-
-/// The salon at its busiest: as much foam as the hair takes, and every curl turning.
-EachFrame LatherAndTurnCurls() {
-    constexpr std::size_t kBubbles = 200;
-    constexpr float kDegreesPerFrame = 0.5f;
-    const std::vector<Ref<SceneObject>> curls = FindAllWithTag("Hair");
-    const auto client = curls.at(0)->GetComponentInParents<game::SampleClient>();
-    for (std::size_t i = 0; FindAllWithTag("Foam").size() < kBubbles; ++i)
-        client->Lather(curls[i % curls.size()]->ToWorld({0, 1, 0}));
-    return [curls](int) {
-        for (const Ref<SceneObject>& curl : curls)
-            curl->SetLocalRotation(curl->LocalRotation() * RotationZ(kDegreesPerFrame));
-    };
-}
 
 /// Every agent that has work in a frame, with nothing to do.
 EachFrame WakeAgents() {
@@ -58,9 +43,10 @@ EachFrame GatherCrowd() {
 constexpr Case kCases[] = {
     {"cast", "BenchQuad", GatherCrowd},
     {"idle_framework", "BenchQuad", WakeAgents},
-    {"salon", "SampleSalon", LatherAndTurnCurls},
+    {"salon_dryer", "InSalon", BlowDry},
+    {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
-    {"still", "SampleSalon"},
+    {"still", "InSalon"},
 };
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "game/salon/visit_registration.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_cast.h"
-#include "game/samples/sample_salon.h"
 #include "game/samples/sample_switches.h"
 #include "game/samples/sound_sampler.h"
 #include "game/widgets/aspect_fitters.h"
@@ -30,7 +29,7 @@ void RegisterGameTypes() {
     RegisterToolTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
-    engine::Types::Register<SampleCast, SampleClient, SampleCurl, SampleTool>();
+    engine::Types::Register<SampleCast>();
     engine::Types::Register<SampleSwitches>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
 

@@ -1,5 +1,6 @@
 #include "framework/audio/button_click_sound.h"
 
+#include "engine/scene/fields.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/audio/vibration.h"
 
@@ -10,6 +11,8 @@ void ButtonClickSound::Play() {
     AudioControllerBase::Play(Audio::Names{MOXSettings::settings().click_btn_sound}).IgnorePause(true).Start();
     Vibration::Vibrate(kVibrationMilliseconds);
 }
+
+void ButtonClickSound::Describe(Fields& fields) { fields.Method("Play", &ButtonClickSound::Play); }
 
 void ButtonClickSound::WhenLoaded() {
     if (GetComponent<ButtonClickSound>() != this) throw DataError("An object has at most one ButtonClickSound");

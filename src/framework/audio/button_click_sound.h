@@ -11,6 +11,7 @@ public:
     /// It is heard in a paused game too.
     static void Play();
 
+    void Describe(Fields& fields) override;
     /// Refuses a second one on the object.
     void WhenLoaded() override;
     void WhenClicked(const PointerEvent&) override { Play(); }
