@@ -5,7 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 #include "game/hair/hair_pieces.h"
-#include "game/salon/in_salon_panel_controller.h"
+#include "game/salon/cape.h"
 #include "game/salon/in_salon_scene_controller.h"
 
 namespace bench {
@@ -40,7 +40,7 @@ void Swing(int frame) {
 
 void Take(std::string_view tool) {
     WearFullestHairstyle(*InSalonSceneController::Instance()->client);
-    FindFirst<InSalonPanelController>()->ShowInstrumentPanel();
+    FindFirst<CapeController>()->WhenTriggerEntered(*FindWithTag("Cape")->GetComponent<Collider>());
     for (int frame = 0; frame < kSettlingFrames; ++frame) Runtime::Step(kFrameSeconds);
     Input::Feed(FingerInput{FingerInput::Kind::Down, 0, PointerEvents::TouchArea(FindObject(tool)).value().Center()});
     Runtime::Step(kFrameSeconds);

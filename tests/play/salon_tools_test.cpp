@@ -6,7 +6,7 @@
 namespace {
 
 using namespace engine;
-using testing::Contains;
+using testing::Contains, testing::Not;
 
 /// What a dump tells of one curl.
 struct Curl {
@@ -21,7 +21,7 @@ protected:
     /// The script begins once the client wears the cape.
     std::vector<Data> Play(const std::string& script) const {
         return PlayTest::Play("--scene InSalon --seed 1",
-                              "until InSalon\nwait 2\ndrag TableCape to Belly/Cape\nwait 1.5\n" + script);
+                              "until InSalon\nwait 2\ndrag HangingCape to Belly/Cape\nwait 1.5\n" + script);
     }
 
     /// Takes the tool along the points, and keeps hold of it.
@@ -41,7 +41,8 @@ protected:
 
     static int CountTagged(const Data& dump, std::string_view tag) {
         const auto& objects = dump["objects"].Items();
-        return int(std::count_if(objects.begin(), objects.end(), [&](auto& each) { return each["tag"].AsText() == tag; }));
+        return int(
+            std::count_if(objects.begin(), objects.end(), [&](auto& each) { return each["tag"].AsText() == tag; }));
     }
     static std::vector<Curl> Curls(const Data& dump) {
         std::vector<Curl> curls;
@@ -102,7 +103,9 @@ TEST_F(SalonTools, AVisitWithAllTwelveTools) {
     EXPECT_GT(Shown(dumps[Grown]), 90);
     EXPECT_GT(AllLength(dumps[Grown]), AllLength(dumps[Shaved]));
 
-    const auto isRed = [](const Curl& curl) { return curl.color.Items()[0].AsFloat() == 1 && curl.color.Items()[1].AsFloat() == 0; };
+    const auto isRed = [](const Curl& curl) {
+        return curl.color.Items()[0].AsFloat() == 1 && curl.color.Items()[1].AsFloat() == 0;
+    };
     EXPECT_GT(Share(dumps[Painted], isRed), 30);
     EXPECT_EQ(Share(dumps[Changed], isRed), 0);
     EXPECT_TRUE(FindIn(dumps[Changed], "2-Quiff"));
@@ -111,14 +114,15 @@ TEST_F(SalonTools, AVisitWithAllTwelveTools) {
 TEST_F(SalonTools, RoughPlayLeavesNoToolOutAndNoSoundLooping) {
     std::string elixirs;
     for (int i = 0; i < 10; ++i) elixirs += "tap elixir\n";
-    const auto dumps = Play("dump\n" + Carry("dryer", overScalp) + "dump\nbackground\nwait 1\nforeground\nup\nwait 1\n" +
-                            elixirs + "wait 2\n" + Carry("shower", aboveHead) + "dump\nback\nup\nwait 1\ndump\n");
-    EXPECT_THAT(dumps.at(1)["sounds"].Items(), Contains(Data("fen")));
-    EXPECT_THAT(dumps.at(2)["sounds"].Items(), Contains(Data("duss")));
-    const Data& after = dumps.at(3);
-    EXPECT_THAT(after["sounds"].Items(), testing::Each(testing::AllOf(testing::Ne(Data("fen")), testing::Ne(Data("duss")))));
-    for (const std::string_view picture : {"dryer/Picture", "shower/Picture"})
-        EXPECT_TRUE(ObjectIn(after, picture)["at"] == ObjectIn(dumps.at(0), picture)["at"]) << picture;
+    const auto dumps =
+        Play("dump\n" + Carry("dryer", overScalp) + "dump\nbackground\nwait 1\nforeground\nwait 1\n" + elixirs +
+             "wait 2\n" + Carry("shower", aboveHead) + "dump\nback\nuntil MainMenu\nup\ndump\n");
+    enum { Start, Drying, Washing, Left };
+    EXPECT_THAT(dumps.at(Drying)["sounds"].Items(), Contains(Data("fen")));
+    EXPECT_THAT(dumps.at(Washing)["sounds"].Items(), Not(Contains(Data("fen"))));
+    EXPECT_TRUE(ObjectIn(dumps.at(Washing), "dryer/Picture/Art") == ObjectIn(dumps.at(Start), "dryer/Picture/Art"));
+    EXPECT_THAT(dumps.at(Washing)["sounds"].Items(), Contains(Data("duss")));
+    EXPECT_THAT(dumps.at(Left)["sounds"].Items(), Not(Contains(Data("duss"))));
 }
 
 } // namespace

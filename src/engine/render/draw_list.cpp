@@ -85,12 +85,22 @@ void DrawList::ClosePolygon(std::size_t first, const Texture* texture, bool blen
     for (const Point& point : Points().subspan(first)) box = box.Union({point.position, point.position});
     if (box.Intersection(_clips.back()).IsEmpty()) return _points.resize(first);
 
-    const Settings settings{texture, _clips.back(), blends};
-    if (_batches.empty() || _batches.back().settings != settings)
-        _batches.push_back({settings, std::uint32_t(_indices.size()), 0});
+    const auto batch = BatchFor({texture, _clips.back(), blends}, box);
+    const auto added = std::uint32_t(3 * (_points.size() - first - 2));
+    auto slot = _indices.insert(_indices.begin() + batch->firstIndex + batch->indexCount, added, 0);
     for (std::size_t last = first + 2; last < _points.size(); ++last)
-        for (const std::size_t index : {first, last - 1, last}) _indices.push_back(std::uint32_t(index));
-    _batches.back().indexCount = std::uint32_t(_indices.size()) - _batches.back().firstIndex;
+        for (const std::size_t index : {first, last - 1, last}) *slot++ = std::uint32_t(index);
+    batch->indexCount += added;
+    batch->area = batch->area.Union(box);
+    std::for_each(batch + 1, _batches.end(), [&](Batch& later) { later.firstIndex += added; });
+}
+
+std::vector<DrawList::Batch>::iterator DrawList::BatchFor(const Settings& settings, const Rect& box) {
+    for (auto batch = _batches.end(); batch != _batches.begin();) {
+        if ((--batch)->settings == settings) return batch;
+        if (batch->area.Overlaps(box)) break;
+    }
+    return _batches.insert(_batches.end(), {settings, std::uint32_t(_indices.size()), 0, box});
 }
 
 void DrawList::PushClip(const Rect& world) {

@@ -25,6 +25,8 @@ public:
     struct Batch {
         Settings settings;
         std::uint32_t firstIndex, indexCount;
+        /// The box around all of it.
+        Rect area;
     };
 
     /// Starts again, with a screen of that size filled with black.
@@ -57,6 +59,8 @@ private:
                   bool blends);
     /// Makes triangles of the points from `first` on, or drops them when they are out of sight.
     void ClosePolygon(std::size_t first, const Texture* texture, bool blends);
+    /// The batch that a polygon joins: the latest with its settings, unless a later one lies in its way; or a new one.
+    std::vector<Batch>::iterator BatchFor(const Settings& settings, const Rect& box);
 
     Rect _view;
     Affine _toScreen;

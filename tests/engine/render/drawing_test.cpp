@@ -169,6 +169,18 @@ TEST_F(DrawingTest, DrawsNothingThatCannotBeSeen) {
     EXPECT_TRUE(Shows(Window::Capture(), {0, 0}, kBlack));
 }
 
+TEST_F(DrawingTest, APictureSharesAnEarlierDrawCallUnlessItCoversWhatCameBetween) {
+    Show("A: {position: [-1.5, 0], SpriteRenderer: {sprite: white}}\n"
+         "Between: {SpriteRenderer: {sprite: flag}}\n"
+         "B: {position: [1.5, 0], SpriteRenderer: {sprite: white, color: [1, 0, 1]}}");
+    const Color magenta{1, 0, 1};
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_TRUE(Shows(Window::Capture(), {350, 200}, magenta));
+    Get("B")->SetPosition(Vec3(0));
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_TRUE(Shows(Window::Capture(), {220, 220}, magenta));
+}
+
 TEST_F(DrawingTest, ABubbleKeepsItsShapeOnAStretchedCurl) {
     Show("Curl: {scale: [.5, .05, 0], angle: 30, children: {Bubble: {position: [0, 20], angle: 60, scale: [2, 2, 1], "
          "SpriteRenderer: {sprite: white, keepsShape: true}}}}");
