@@ -76,7 +76,7 @@ TEST_F(HairModel, AShavedCurlTakesNoFoamAndGrowsBackFromStubbleAsItLayAtFirst) {
     EXPECT_TRUE(Look(curl).IsEnabled());
     EXPECT_FLOAT_EQ(curl->LocalScale().y, 0.05f);
     EXPECT_EQ(curl->Angle(), 0);
-    Use("balm", kRoot, 120);
+    Use("balm", kRoot, 200);
     EXPECT_NEAR(curl->LocalScale().y, ComponentsController::Instance()->_maxLength, 0.01);
 }
 
