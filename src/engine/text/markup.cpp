@@ -1,5 +1,6 @@
 #include "engine/text/markup.h"
 
+#include "engine/core/hex_color.h"
 #include "engine/core/strings.h"
 #include "engine/text/utf8.h"
 
@@ -17,11 +18,7 @@ constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, digits] : kColorNames)
         if (EqualsIgnoreCase(text, name)) text = digits;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t bytes = 0;
-    if (std::from_chars(text.begin() + 1, text.end(), bytes, 16).ptr != text.end()) return std::nullopt;
-    if (text.size() == 7) bytes = bytes << 8 | 0xFF;
-    return Color::FromBytes(int(bytes >> 24), int(bytes >> 16 & 0xFF), int(bytes >> 8 & 0xFF), int(bytes & 0xFF));
+    return ParseHexColor(text);
 }
 
 /// The tags that have been opened and not yet closed.
