@@ -84,9 +84,8 @@ void InSalonSceneController::WhenDisabled() {
 
 void InSalonSceneController::WhenStarted() {
     StartSounds();
-    const bool dressing = SceneLoader::GetCurrentScene() == Scenes::DesignerScene;
-    if (dressing) FitButtonsToClient();
-    client->Self()->SetLocalScale(dressing ? _designerSceneScale : _inSalonScale);
+    if (SceneLoader::GetCurrentScene() == Scenes::DesignerScene) FitButtonsToClient();
+    client->Self()->SetLocalScale(IsInSalon() ? _inSalonScale : _designerSceneScale);
 }
 
 void InSalonSceneController::FitButtonsToClient() {
