@@ -37,12 +37,12 @@ protected:
 TEST_F(VisitPlay, EveryWayOutAtEveryMomentLeavesNothingBehind) {
     const std::string dress = kDress;
     const std::pair<std::string, std::string> moments[] = {
-        {"wait 0.3\n", "back\n"},                                                      // the cape's hint is pending
-        {"wait 2.5\ndown HangingCape\nmove 300 200\n", "back\nmove 640 500\nup\n"},    // dressed as the screen fades
-        {"wait 8.5\n", "tap Next\n"},                                          // never dressed
-        {"wait 1.4\n" + dress, "tap Home\n"},                                          // the scissors' hint is pending
-        {dress + "down dryer\nmove 600 200\nmove 620 200\n", "back\nwait 0.1\nup\n"},  // a sound loops
-        {dress + "tap shampoo\ntap elixir\nwait 0.3\n", "tap Next\ntap Restart\n"},    // the new hair is pending
+        {"wait 0.3\n", "back\n"},                                                     // the cape's hint is pending
+        {"wait 2.5\ndown HangingCape\nmove 300 200\n", "back\nmove 640 500\nup\n"},   // dressed as the screen fades
+        {"wait 8.5\n", "tap Next\n"},                                                 // never dressed
+        {"wait 1.4\n" + dress, "tap Home\n"},                                         // the scissors' hint is pending
+        {dress + "down dryer\nmove 600 200\nmove 620 200\n", "back\nwait 0.1\nup\n"}, // a sound loops
+        {dress + "tap shampoo\ntap elixir\nwait 0.3\n", "tap Next\ntap Restart\n"},   // the new hair is pending
         {dress + "tap elixir\n", "tap Restart\ntap Next\nuntil InSalon\nwait 1\nback\n"},
     };
     for (const auto& [moment, wayOut] : moments) {
@@ -67,9 +67,10 @@ TEST_F(VisitPlay, VisitsFollowEachOtherAndARestartKeepsTheClient) {
 }
 
 TEST_F(VisitPlay, BackgroundingDropsTheCapeBackOnItsStand) {
-    const auto dumps = Play("--scene InSalon", std::string("until InSalon\nwait 1.5\ndump\n") +
-                                                   "down HangingCape\nmove 300 100\nbackground\nforeground\nwait 1\ndump\n" +
-                                                   "up\n" + kDress + "dump\n");
+    const auto dumps =
+        Play("--scene InSalon", std::string("until InSalon\nwait 1.5\ndump\n") +
+                                    "down HangingCape\nmove 300 100\nbackground\nforeground\nwait 1\ndump\n" + kDress +
+                                    "dump\n");
     EXPECT_EQ(ObjectIn(dumps[1], "HangingCape")["at"], ObjectIn(dumps[0], "HangingCape")["at"]);
     EXPECT_FALSE(FindIn(dumps[1], "WornCape"));
     EXPECT_TRUE(FindIn(dumps[2], "WornCape"));

@@ -73,7 +73,8 @@ TEST_F(Cape, NoReactionOfAnyClientSwingsAnArmOutUntilTheVisitEnds) {
         RunFor(kSlideIn);
         PutCapeOn();
         RunFor(0.3);
-        for (const char* clip : {"Idle3", "amaze", "fen", "reaction_instrument", "reaction_instrument2", "Idle_pupil"}) {
+        for (const char* clip :
+             {"Idle3", "amaze", "fen", "reaction_instrument", "reaction_instrument2", "Idle_pupil"}) {
             Visit().client->SetAnimation(clip);
             for (int look = 0; look < 4; ++look) {
                 RunFor(0.25);
@@ -123,10 +124,12 @@ TEST_F(Cape, OnlyAListedTextureIsReplacedAndItStaysSoUntilItIsReset) {
     const auto material = Resources::Load<Material>("Fur");
     Resources::Load<SceneObject>("Clients/CatGirl")->GetComponent<Skeleton>()->material = material;
     const Data lists = ParseYaml("{_textureOldList: [cast/DogBoy, cast/CatGirl], _materialList: [Fur, Fur],"
-                                 " _textureNewList: [cast/HippoBoy, cast/PandaGirl]}", "lists");
+                                 " _textureNewList: [cast/HippoBoy, cast/PandaGirl]}",
+                                 "lists");
     Stage::SceneLoaded() += {this, [&](const SceneInfo&, LoadMode) {
-        if (const auto cape = FindFirst<CapeSkinController>()) Fields::Of(*cape).Read(lists, {}, "cape");
-    }};
+                                 if (const auto cape = FindFirst<CapeSkinController>())
+                                     Fields::Of(*cape).Read(lists, {}, "cape");
+                             }};
     for (const auto& [before, after] : {std::pair{"cast/PandaBoy", "PandaBoy"}, {"cast/CatGirl", "PandaGirl"}}) {
         material->texture = Resources::Load<Texture>(before);
         Enter();

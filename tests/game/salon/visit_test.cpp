@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/storage/file_operations.h"
 #include "game/common/audio_player.h"
+#include "game/common/scene_switches.h"
 #include "game/salon/carousel.h"
 #include "game/salon/instrument.h"
 
@@ -240,6 +241,29 @@ Exit: {Button: {}})");
     }
     EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::ChooseAClient);
     EXPECT_EQ(SettingsStore::GetText("ClientStatus"), "OutSalon");
+}
+
+TEST_F(SalonVisit, HomeOrRestartInTheMiddleOfADragLeavesNoTrace) {
+    for (const std::string way : {"Restart", "Home"}) {
+        for (const bool withDryer : {false, true}) {
+            Enter();
+            RunFor(2.1);
+            HoldCapeAt(withDryer ? kChest : Vec2(-5, 3));
+            if (withDryer) {
+                Release();
+                RunFor(1.1);
+                Press(PointerEvents::TouchArea(Get("dryer")).value().Center());
+                MoveTo(OnScreen({0, 2}));
+                ASSERT_THAT(SoundOutput::PlayingClips(), testing::Contains("fen"));
+            }
+            way == "Home" ? Get<MOX::SceneManagement::GoToSceneButton>(way)->Click() : Get<Button>(way)->Click();
+            for (int step = 0; app::IsSwitchingScenes(); ++step) MoveTo(OnScreen({step % 2, -2}));
+            Release();
+            RunFor(5);
+            EXPECT_EQ(FindAll<PersonComponentController>().size(), way == "Home" ? 0u : 1u);
+            EXPECT_THAT(SoundOutput::PlayingClips(), ElementsAre(testing::HasSubstr("Loop")));
+        }
+    }
 }
 
 TEST_F(SalonVisit, AScreenshotGoesAmongThePicturesButNeverOverAnEarlierOne) {
