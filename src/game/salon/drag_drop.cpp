@@ -4,8 +4,6 @@
 #include "engine/core/lasting.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_group.h"
 #include "game/common/main_game_controller.h"
 #include "game/hair/hair.h"
 #include "game/salon/colour_panel.h"
@@ -52,8 +50,7 @@ void DragDrop::WhenDragBegins(const PointerEvent& event) {
 
 void DragDrop::WhenDragged(const PointerEvent& event) {
     if (DragTurnOff) return;
-    const auto rect = GetComponent<UiRect>();
-    rect->SetAnchoredPosition(rect->AnchoredPosition() + event.delta / Canvas::Of(Self())->ScaleFactor());
+    rectTransform->SetAnchoredPosition(rectTransform->AnchoredPosition() + event.delta / mainCanvas->ScaleFactor());
     hair->MouseButtonDrag();
     if (_mode == Mode::MODE_COLORING) OnPointDownColoring()();
 }
@@ -71,16 +68,16 @@ void DragDrop::NoteHome() {
 }
 
 void DragDrop::LeaveHome(Vec2 finger) {
-    GetComponent<UiGroup>()->takesHits = false;
+    canvasGroup->takesHits = false;
     Self()->SetParent(_parent, Keep::Local);
-    Self()->SetLocalPosition(Vec3(Canvas::Of(_parent)->ScreenToLocal(finger, *_parent), 0));
+    Self()->SetLocalPosition(Vec3(mainCanvas->ScreenToLocal(finger, *_parent), 0));
 }
 
 void DragDrop::GoHome() {
     Self()->SetParent(_startParent, Keep::Local);
     Self()->SetSiblingIndex(_startIndex);
     Self()->SetLocalPosition(startPosition);
-    GetComponent<UiGroup>()->takesHits = true;
+    canvasGroup->takesHits = true;
 }
 
 void DragDrop::StartPosSave() {
@@ -93,6 +90,9 @@ void DragDrop::Describe(Fields& fields) {
 }
 
 void DragDrop::WhenCreated() {
+    mainCanvas = Canvas::Of(Self());
+    rectTransform = GetComponent<UiRect>();
+    canvasGroup = GetComponent<UiGroup>();
     _startParent = Self()->Parent();
     _startIndex = Self()->SiblingIndex();
     NoteHome();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/input/pointer_events.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_group.h"
 #include "game/common/vocabulary.h"
 
 namespace game {
@@ -47,6 +49,9 @@ private:
     Ref<SceneObject> _parent;
     Ref<BrushPaintTools> _brushPaintTools;
 
+    Ref<Canvas> mainCanvas;
+    Ref<UiRect> rectTransform;
+    Ref<UiGroup> canvasGroup;
     Ref<SceneObject> _startParent;
     int _startIndex = 0;
     /// Within `_startParent`, which may slide away while the tool is out.

@@ -46,6 +46,17 @@ TEST_F(ToolButtons, AToolsWorkingEndIsUnderTheFingerAndADragRightAfterAnotherIsI
     EXPECT_FALSE(Visit().instrumentWorking);
 }
 
+TEST_F(ToolButtons, ASecondFingerTakesNoTool) {
+    Hold("dryer", kOnHair);
+    Press(Middle("shaver"), 1);
+    MoveTo(OnScreen({1, 1}), 1);
+    Release(1);
+    EXPECT_EQ(State().mode, Mode::MODE_DRYING);
+    EXPECT_TRUE(Sounds("fen"));
+    LetGo();
+    EXPECT_EQ(Get("InHand")->ChildCount(), 0);
+}
+
 TEST_F(ToolButtons, TheColourPanelClosesSevenSecondsAfterItsLastUse) {
     OpenPaints();
     RunFor(5);
