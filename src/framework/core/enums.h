@@ -37,6 +37,7 @@ template <Enum E>
 E ToEnum(std::string_view value, E defaultValue = {}) {
     using Number = std::underlying_type_t<E>;
     if (const auto number = ParseNumber<Number>(Trim(value))) return E(*number);
+    if (const auto member = EnumFromName<E>(value); member && !value.empty()) return *member; // without allocating
     Number united = 0;
     for (const std::string_view name : Split(value, ',')) {
         const auto isNamed = [&](std::string_view member) {
