@@ -120,7 +120,7 @@ void Animator::WriteFields(float progress) const {
         if (!_fields[index].component) continue;
         std::byte* first =
             static_cast<std::byte*>(_fields[index].field.value) + std::size_t(keyed.first) * sizeof(float);
-        std::memcpy(first, &numbers, std::size_t(keyed.width) * sizeof(float));
+        std::memcpy(first, &numbers.x, std::size_t(keyed.width) * sizeof(float));
     }
     for (const auto& [index, steps] : CurrentState().steps) {
         const auto& [component, field] = _fields[index];

@@ -16,43 +16,14 @@ Bitmap ReadPicture(const std::string& path) {
     return std::move(*bitmap);
 }
 
-Bitmap Premultiplied(Bitmap bitmap) {
-    for (Pixel& pixel : bitmap.pixels) {
-        const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-    return bitmap;
-}
-
-Bitmap Halved(const Bitmap& whole) {
-    Bitmap half(whole.width / 2, whole.height / 2);
-    for (int row = 0; row < half.height; ++row) {
-        for (int column = 0; column < half.width; ++column) {
-            const Pixel *upper = &whole.At(2 * column, 2 * row), *lower = upper + whole.width;
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return std::uint8_t(
-                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
-            };
-            half.At(column, row) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
-
-std::vector<Bitmap> Levels(Bitmap bitmap, int halvings) {
-    std::vector<Bitmap> levels;
-    levels.push_back(Premultiplied(std::move(bitmap)));
-    for (; halvings > 0 && levels.back().width > 1 && levels.back().height > 1; --halvings)
-        levels.push_back(Halved(levels.back()));
-    return levels;
-}
+std::string LevelsFile(const std::string& picture) { return picture + ".levels"; }
 
 } // namespace
 
 struct Texture::File {
     std::string path;
     int width, height;
-    std::future<std::vector<Bitmap>> levels;
+    std::future<std::string> levels;
     bool askedFor = false;
 };
 
@@ -84,7 +55,8 @@ void Texture::Prefetch() {
     if (!_file) return;
     _file->askedFor = true;
     _dispensable = false;
-    if (decodesAhead && !_onDevice) StartDecoding();
+    if (readsAhead && !_onDevice && !_file->levels.valid())
+        _file->levels = std::async(std::launch::async, ReadFile, LevelsFile(_file->path));
 }
 
 bool Texture::IsReady() {
@@ -92,17 +64,15 @@ bool Texture::IsReady() {
            _file->levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void Texture::StartDecoding() const {
-    if (!_file || _file->levels.valid()) return;
-    _file->levels =
-        std::async(std::launch::async, [path = _file->path] { return Levels(ReadPicture(path), kHalvings); });
+void Texture::WriteFiles(const std::string& file, const Bitmap& bitmap) {
+    WriteFile(file, EncodePng(bitmap));
+    WriteFile(LevelsFile(file), PackLevels(bitmap, kHalvings));
 }
 
-std::vector<Bitmap> Texture::TakeLevels() const {
+void Texture::HandOver(const TakeStrip& take) const {
     _onDevice = true;
-    if (!_file) return Levels(_bitmap, 0);
-    StartDecoding();
-    return _file->levels.get();
+    if (_file) return UnpackLevels(_file->levels.valid() ? _file->levels.get() : ReadFile(LevelsFile(_file->path)), take);
+    if (!_bitmap.pixels.empty()) take({0, _bitmap.width, _bitmap.height, 0, Premultiplied(_bitmap).pixels});
 }
 
 void Texture::MarkUnused() {

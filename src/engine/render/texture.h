@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/levels.h"
 
 namespace engine {
 
@@ -14,9 +14,12 @@ public:
     static constexpr int kHalvings = 4;
 
     explicit Texture(Bitmap bitmap = {});
-    /// A picture file of a known size, which is not read until it is needed.
+    /// What `WriteFiles` left, of a known size; it is not read until it is needed.
     Texture(std::string file, int width, int height);
     ~Texture() override;
+
+    /// The picture as a PNG, for `Pixels`, and its packed levels beside it, for drawing.
+    static void WriteFiles(const std::string& file, const Bitmap& bitmap);
 
     int Width() const;
     int Height() const;
@@ -27,16 +30,14 @@ public:
 
     void Prefetch() override;
     bool IsReady() override;
-    /// Off unless a window shows every frame: then nothing is decoded ahead, and every texture counts as ready.
-    static inline bool decodesAhead = false;
+    /// Off unless a window shows every frame: then nothing is read ahead, and every texture counts as ready.
+    static inline bool readsAhead = false;
 
     // For the graphics device.
 
-    /// Begins the work of `TakeLevels` on another thread.
-    void StartDecoding() const;
-    /// The pixels, premultiplied, followed by their halved copies. Throws when its file cannot be read.
-    std::vector<Bitmap> TakeLevels() const;
-    /// Whether `TakeLevels` has been called since it was last edited or released.
+    /// Gives all its levels. Throws when its file cannot be read.
+    void HandOver(const TakeStrip& take) const;
+    /// Whether `HandOver` has been called since it was last edited or released.
     bool IsOnDevice() const { return _onDevice; }
     /// It is in the frame being drawn, and so is spared from the next release.
     void NoteDrawn() const { _dispensable = false; }

@@ -57,6 +57,7 @@ GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
     return name;
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void DescribePoints() {
@@ -72,15 +73,23 @@ void Fill(GLenum buffer, std::span<const T> items) {
     glBufferData(buffer, GLsizeiptr(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
+void UploadStrip(const Strip& strip) {
+    if (strip.firstRow == 0)
+        glTexImage2D(GL_TEXTURE_2D, strip.level, GL_RGBA8, strip.width, strip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.firstRow, strip.width, GLsizei(strip.pixels.size()) / strip.width,
+                    GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+}
+
 /// A texture that cannot be read is reported once, and stays clear.
 void Upload(const Texture& texture) {
-    std::vector<Bitmap> levels;
-    Guard(texture.Name(), [&] { levels = texture.TakeLevels(); });
-    if (levels.empty() || levels.front().pixels.empty()) levels = {Bitmap(1, 1)};
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
-    for (GLint index = 0; const Bitmap& level : levels)
-        glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+    int lastLevel = -1;
+    const TakeStrip take = [&](const Strip& strip) {
+        UploadStrip(strip);
+        lastLevel = strip.level;
+    };
+    const Pixel clear;
+    if (!Guard(texture.Name(), [&] { texture.HandOver(take); }) || lastLevel < 0) take({0, 1, 1, 0, {&clear, 1}});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
 }
 
 } // namespace
@@ -132,10 +141,6 @@ Bitmap GraphicsDevice::ReadOffscreen() const {
 void GraphicsDevice::Finish() { glFinish(); }
 
 void GraphicsDevice::Draw(const DrawList& list) {
-    // What was not prefetched is at least decoded side by side.
-    for (const DrawList::Batch& batch : list.Batches())
-        if (const Texture* texture = batch.settings.texture; texture && !texture->IsOnDevice())
-            texture->StartDecoding();
     SetFrameState(list);
     if (const std::optional<Color>& color = list.Background()) {
         glDisable(GL_SCISSOR_TEST);

@@ -74,7 +74,7 @@ void RunFrame(const Surface& surface, Pace& pace) {
 
 void Window::Open(const std::string& title) {
     Opened().emplace(title);
-    Texture::decodesAhead = true;
+    Texture::readsAhead = true;
 }
 
 void Window::Run() {
@@ -92,7 +92,7 @@ void Window::Run() {
 
 void Window::Close() {
     Opened().reset();
-    Texture::decodesAhead = false;
+    Texture::readsAhead = false;
 }
 
 void Window::Draw() {

@@ -15,7 +15,7 @@ struct DrawStatistics {
 /// has and is made only when it is first drawn to. Without a display or OpenGL ES 3, these throw one plain sentence.
 class Window {
 public:
-    /// A resizable window of the screen's size. Comes before the first scene, so that its pictures are decoded ahead.
+    /// A resizable window of the screen's size. Comes before the first scene, so that its pictures are read ahead.
     static void Open(const std::string& title);
     /// Runs and shows frames, at the pace of the display, until `Runtime` is asked to quit.
     static void Run();

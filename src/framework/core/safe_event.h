@@ -24,8 +24,8 @@ public:
 
     SafeEvent() = default;
     SafeEvent(Listener handler) { *this += std::move(handler); }
-    SafeEvent(SafeEvent&&) = default;
-    SafeEvent& operator=(SafeEvent&&) = default;
+    SafeEvent(SafeEvent&&) noexcept = default;
+    SafeEvent& operator=(SafeEvent&&) noexcept = default;
 
     SafeEvent& operator+=(Listener handler) {
         if (!handler) return *this;

@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include "engine/render/levels.h"
 #include "support/pixels.h"
 
 using namespace engine;
@@ -22,6 +23,21 @@ TEST(BitmapTest, PngKeepsEveryPixelAndJpgTheLook) {
     EXPECT_TRUE(Shows(lossy, {30, 60}, kRed));
     EXPECT_TRUE(Shows(lossy, {3, 3}, kBlue));
     EXPECT_THROW(EncodePng({}), std::invalid_argument);
+}
+
+TEST(BitmapTest, PackedLevelsKeepEveryPixelAndRefuseATruncation) {
+    Bitmap mixed(37, 70);
+    for (std::size_t i = 0; i < mixed.pixels.size(); ++i) mixed.pixels[i] = {std::uint8_t(i * i / 997), 9, 200, 128};
+    const std::string bytes = PackLevels(mixed, 9);
+    std::vector<std::vector<Pixel>> levels;
+    const TakeStrip gather = [&](const Strip& strip) {
+        if (strip.firstRow == 0) levels.emplace_back();
+        levels.back().insert(levels.back().end(), strip.pixels.begin(), strip.pixels.end());
+    };
+    UnpackLevels(bytes, gather);
+    EXPECT_EQ(levels.front(), Premultiplied(mixed).pixels);
+    EXPECT_EQ(levels.size(), 6u) << "the last is one pixel wide";
+    EXPECT_THROW(UnpackLevels(bytes.substr(0, bytes.size() - 1), gather), std::runtime_error);
 }
 
 TEST(BitmapTest, GarbageIsNoPicture) {

@@ -37,7 +37,7 @@ protected:
     /// One unit wide and high, as the packer would have left it.
     void AddSprite(const std::string& path, const Bitmap& bitmap) {
         const std::string file = Scratch() + "/" + path + ".png";
-        WriteFile(file, EncodePng(bitmap));
+        Texture::WriteFiles(file, bitmap);
         Resources::Add({path, "texture", file, Data::Map({{"width", bitmap.width}, {"height", bitmap.height}})});
         Resources::Add({path, "sprite", "",
                         Data::Map({{"texture", path},
@@ -246,25 +246,25 @@ TEST_F(DrawingTest, AScenesPicturesAreReadWhenDrawnAndReleasedWhenLeftBehind) {
     EXPECT_FALSE(texture->IsOnDevice());
     EXPECT_TRUE(Shows(Show(flag), kMiddle + Vec2(-25, 25), kRed));
 
-    std::filesystem::remove(Scratch() + "/flag.png");
+    std::filesystem::remove(Scratch() + "/flag.png.levels");
     for (int time = 0; time < 2; ++time) Resources::ReleaseUnused();
     Window::Draw();
     EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(-25, 25), kRed)) << "what is on the screen is not read again";
 }
 
 TEST_F(DrawingTest, PrefetchingReadsTheFileAheadOfTheFrame) {
-    Texture::decodesAhead = true;
+    Texture::readsAhead = true;
     const Ref<Texture> texture = Resources::Load<Texture>("flag");
     for (texture->Prefetch(); !texture->IsReady();) {
     }
-    std::filesystem::remove(Scratch() + "/flag.png");
+    std::filesystem::remove(Scratch() + "/flag.png.levels");
     EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: flag}}"), kMiddle + Vec2(-25, 25), kRed));
 }
 
 TEST_F(DrawingTest, ADamagedPageIsReportedOnce) {
-    WriteFile(Scratch() + "/flag.png", "garbage");
+    WriteFile(Scratch() + "/flag.png.levels", "garbage");
     EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: flag}}"), kMiddle, kBlack));
-    EXPECT_TRUE(TakeError("flag.png is not a picture"));
+    EXPECT_TRUE(TakeError("flag: its packed pixels are damaged"));
     Window::Draw();
 }
 

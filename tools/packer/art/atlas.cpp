@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/files.h"
 #include "engine/scene/fields.h"
 
 using namespace engine;
@@ -41,7 +40,7 @@ public:
         std::vector<Resource> textures;
         for (std::size_t page = 0; page < _pages.size(); ++page) {
             const std::string file = fmt::format("{}/{}.png", kPageFolder, PagePath(page));
-            WriteFile(outFolder + "/" + file, EncodePng(Paint(page)));
+            Texture::WriteFiles(outFolder + "/" + file, Paint(page));
             textures.push_back(
                 {PagePath(page), "texture", file, Data::Map({{"width", _pages[page].x}, {"height", _pages[page].y}})});
         }

@@ -140,7 +140,7 @@ std::vector<Vec2> Outline(const Layer& layer) {
 
     std::vector<Vec2> outline;
     for (std::size_t index = 0; index < kCorners.size(); ++index) {
-        const Vec2 corner = kCorners[index];
+        const Vec2& corner = kCorners[index];
         float cut = 1;
         ForEachInk(layer.pixels, [&](const Rect& pixel) {
             const Vec2 gap = glm::abs(fringed(pixel).At(corner) - box.At(corner)) / box.Size();
