@@ -71,7 +71,8 @@ void Texture::WriteFiles(const std::string& file, const Bitmap& bitmap) {
 
 void Texture::HandOver(const TakeStrip& take) const {
     _onDevice = true;
-    if (_file) return UnpackLevels(_file->levels.valid() ? _file->levels.get() : ReadFile(LevelsFile(_file->path)), take);
+    if (_file)
+        return UnpackLevels(_file->levels.valid() ? _file->levels.get() : ReadFile(LevelsFile(_file->path)), take);
     if (!_bitmap.pixels.empty()) take({0, _bitmap.width, _bitmap.height, 0, Premultiplied(_bitmap).pixels});
 }
 

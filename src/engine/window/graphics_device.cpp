@@ -75,9 +75,10 @@ void Fill(GLenum buffer, std::span<const T> items) {
 
 void UploadStrip(const Strip& strip) {
     if (strip.firstRow == 0)
-        glTexImage2D(GL_TEXTURE_2D, strip.level, GL_RGBA8, strip.width, strip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.firstRow, strip.width, GLsizei(strip.pixels.size()) / strip.width,
-                    GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, strip.level, GL_RGBA8, strip.width, strip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.firstRow, strip.width,
+                    GLsizei(strip.pixels.size()) / strip.width, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
 }
 
 /// A texture that cannot be read is reported once, and stays clear.
