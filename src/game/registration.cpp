@@ -12,6 +12,7 @@
 #include "game/samples/notice_sampler.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_switches.h"
+#include "game/samples/sample_visit.h"
 #include "game/samples/sound_sampler.h"
 #include "game/widgets/aspect_fitters.h"
 #include "game/widgets/auto_scroll.h"
@@ -30,7 +31,7 @@ void RegisterGameTypes() {
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleCast>();
-    engine::Types::Register<SampleSwitches>();
+    engine::Types::Register<SampleSwitches, SampleVisit>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
 
     RegisterBarTypes();

@@ -28,6 +28,7 @@ bool IsDressingScene() { return MOX::SceneLoader::GetCurrentScene() == MOX::Scen
 void ButtonsAccesoryDown::Describe(Fields& fields) {
     fields("_childSprite", _childSprite)("_button", _button);
     fields.Method("SetChildImg", &ButtonsAccesoryDown::SetChildImg);
+    fields.Method("ChangeColor", &ButtonsAccesoryDown::ChangeColor);
 }
 
 void ButtonsAccesoryDown::WhenCreated() {

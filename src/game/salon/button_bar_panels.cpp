@@ -16,6 +16,8 @@ struct BarEvents {
     CallbackButton type;
 };
 
+Graphic& PictureOf(const Button& button) { return button.targetGraphic ? *button.targetGraphic : *button.GetComponent<Graphic>(); }
+
 } // namespace
 
 CallbackBool& InstrumentButtonsController::buttonPressedBusi() { return Lasting<BarEvents>().busi; }
@@ -79,10 +81,10 @@ void InstrumentButtonsController::HoldDown(const Ref<Button>& thisButton) {
     constexpr Color kHeld{1, 1, 0.5f, 1};
     for (const Ref<Button>& button : buttons) {
         button->SetEnabled(true);
-        button->GetComponent<Image>()->color = kWhite;
+        PictureOf(*button).color = kWhite;
     }
     thisButton->SetEnabled(false);
-    thisButton->GetComponent<Image>()->color = kHeld;
+    PictureOf(*thisButton).color = kHeld;
 }
 
 void InstrumentButtonsController::OnHideAccessoryPanel(bool showed) {
