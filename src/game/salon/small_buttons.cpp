@@ -45,7 +45,7 @@ void RestartLevelButton::OnButtonClick() {
     const Ref<MainGameController> game = MainGameController::Instance();
     game->firstPlay = true;
     if (game->finishedClient) DelayedCall(Owner(), kDismissAfter, &DismissFinishedClient);
-    MOX::SceneLoader::SwitchToScene(MOX::SceneLoader::GetCurrentScene());
+    MOX::SceneLoader::SwitchToScene(MOX::SceneLoader::GetCurrentSceneName());
 }
 
 void FingerOnFinishButton::Describe(Fields& fields) {
