@@ -16,7 +16,9 @@ struct BarEvents {
     CallbackButton type;
 };
 
-Graphic& PictureOf(const Button& button) { return button.targetGraphic ? *button.targetGraphic : *button.GetComponent<Graphic>(); }
+Graphic& PictureOf(const Button& button) {
+    return button.targetGraphic ? *button.targetGraphic : *button.GetComponent<Graphic>();
+}
 
 } // namespace
 

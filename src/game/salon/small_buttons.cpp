@@ -7,6 +7,7 @@
 #include "game/common/main_game_controller.h"
 #include "game/common/scene_loader.h"
 #include "game/salon/button_bar.h"
+#include "game/salon/cape.h"
 
 namespace game {
 
@@ -20,10 +21,12 @@ void DismissFinishedClient() {
 
 } // namespace
 
-void ButtonPunch::ShakeLater() { _animSequence = DelayedCall(this, _startPunch, &ButtonPunch::Shake).SetRealTime(); }
+void ButtonPunch::ShakeLater() {
+    _animSequence.Kill();
+    _animSequence = DelayedCall(this, _startPunch, &ButtonPunch::Shake).SetRealTime();
+}
 
 void ButtonPunch::Shake() {
-    if (!IsLive()) return;
     _animSequence = Sequence(this)
                         .Append(PunchPosition(Self(), Self()->Position(), _durationPunch, _vibrato))
                         .AppendInterval(_durationDelay)
@@ -36,7 +39,12 @@ void ButtonPunch::Describe(Fields& fields) {
     fields("_durationDelay", _durationDelay)("_vibrato", _vibrato);
 }
 
-void ButtonPunch::WhenDisabled() { _animSequence.Kill(); }
+void ButtonPunch::WhenEnabled() { CapeSkinController::onCapeDressed() += {this, &ButtonPunch::ShakeLater}; }
+
+void ButtonPunch::WhenDisabled() {
+    CapeSkinController::onCapeDressed() -= {this, &ButtonPunch::ShakeLater};
+    _animSequence.Kill();
+}
 
 void RestartLevelButton::OnButtonClick() {
     constexpr float kDismissAfter = 0.2f;

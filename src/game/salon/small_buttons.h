@@ -14,6 +14,7 @@ public:
     void StopShaking() { _animSequence.Kill(); }
 
     void Describe(Fields& fields) override;
+    void WhenEnabled() override;
     void WhenDisabled() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/assets/yaml.h"
 #include "engine/core/clock.h"
-#include "engine/core/screen.h"
 #include "game/salon/in_salon_panel_controller.h"
 
 namespace {
@@ -48,7 +47,7 @@ TEST_F(SalonBar, OnePanelIsOpenAtATimeAndAClosedOneOpensAgain) {
 }
 
 TEST_F(SalonBar, APanelOpenedAtOnceIsClearedAwayAndOpensAgain) {
-    while (!IsInReach("NeckButton")) Frames();
+    RunFor(0.7);
     TapAt(Area("NeckButton").Center());
     ASSERT_EQ(OpenPanels(), "Neck");
     Settle();
@@ -114,10 +113,7 @@ TEST_F(SalonBar, APanelThatIsDeactivatedEmptiesItsList) {
 class BarLayout : public BarTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(BarLayout, ItsControlsAreLargeAndKeepOffAllOthers) {
-    Enter("InSalon");
-    Screen::Resize(GetParam().first, GetParam().second);
-    Tap("Restart");
-    AwaitVisit();
+    Enter("InSalon", GetParam());
     FindFirst<InSalonPanelController>()->ShowInstrumentPanel();
     RunFor(2.1);
     Tap("HeadButton");
@@ -125,12 +121,14 @@ TEST_P(BarLayout, ItsControlsAreLargeAndKeepOffAllOthers) {
         const Rect area = Area(control);
         EXPECT_GE(std::min(area.Width(), area.Height()), 96) << control;
         for (const Ref<Button>& other : FindAll<Button>())
-            if (const auto otherArea = PointerEvents::TouchArea(other->Self()); otherArea && other->Self() != Get(control))
+            if (const auto otherArea = PointerEvents::TouchArea(other->Self());
+                otherArea && other->Self() != Get(control))
                 EXPECT_FALSE(area.Overlaps(*otherArea)) << control << " and " << other->Name();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BarLayout, testing::Values(std::pair{1280, 960}, std::pair{1280, 720}, std::pair{1600, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, BarLayout,
+                         testing::Values(std::pair{1280, 960}, std::pair{1280, 720}, std::pair{1600, 720}));
 
 /// A bar with the three buttons of clothes, made in a scene of the given name beside the salon's visit.
 class ClothesBar : public SalonBar {
@@ -139,10 +137,13 @@ protected:
         std::string items;
         for (int i = 0; i < cells; ++i)
             items += fmt::format("item{}: {{AccessoryController: {{buy: {}}}, children: {{A: {{Image: {{}}}}, "
-                                 "B: {{Image: {{sprite: Accessory/trousers/01b}}}}, Lock: {{}}}}}},", i, i == 1);
+                                 "B: {{Image: {{sprite: Accessory/trousers/01b}}}}, Lock: {{}}}}}},",
+                                 i, i == 1);
         AddDocument("template", name,
-                    "{Animator: {controller: Rigs/Salon/ItemPanel}, " + type + ": {animation: ., childHolder: Chest}, "
-                    "children: {Close: {}, Chest: {UiGroup: {}, children: {" + items + "}}}}");
+                    "{Animator: {controller: Rigs/Salon/ItemPanel}, " + type +
+                        ": {animation: ., childHolder: Chest}, "
+                        "children: {Close: {}, Chest: {UiGroup: {}, children: {" +
+                        items + "}}}}");
     }
 
     static void MakeBarIn(const std::string& scene) {
@@ -150,20 +151,24 @@ protected:
         AddPanel("BoysDress", "DressPersController", 2);
         AddPanel("Shoes", "ShooseController", 14);
         AddPanel("Trousers", "TrousesController", 1);
-        const std::string button = "Image: {}, Button: {}, ButtonsAccesoryDown: {_button: .}, "
-                                   "Animator: {controller: Rigs/Salon/BarButton}, children: {Rays: {Image: {}}, Picture: {}}}";
-        AddDocument("template", "Clothes", R"({Canvas: {}, ScreenConfig: {}, PanelsOrientationToScreen: {},
+        const std::string button =
+            "Image: {}, Button: {}, ButtonsAccesoryDown: {_button: .}, "
+            "Animator: {controller: Rigs/Salon/BarButton}, children: {Rays: {Image: {}}, Picture: {}}}";
+        AddDocument("template", "Clothes",
+                    R"({Canvas: {}, ScreenConfig: {}, PanelsOrientationToScreen: {},
             InstrumentButtonsController: {
               buttons: [A, B, C], _shoose: A, _dress: B, _trouses: C, _dressPos: C, panelsParent: Panels, _panelsOrientation: .,
               _panelAcessories: Panels, _panelAcessoriesPosition: Panels,
               scrollDress_girl: {template: GirlsDress}, scrollDress_boy: {template: BoysDress},
               scrollDressShoose: {template: Shoes}, scrollTrousesPanel: {template: Trousers}},
-            children: {Panels: {UiRect: {}}, A: {position: [-300, 0], )" + button + ", B: {position: [-200, 0], " + button +
-                                               ", C: {position: [-100, 0], " + button + "}}");
+            children: {Panels: {UiRect: {}}, A: {position: [-300, 0], )" +
+                        button + ", B: {position: [-200, 0], " + button + ", C: {position: [-100, 0], " + button +
+                        "}}");
         DestroyImmediate(Get("Bar"));
         if (scene != Stage::Active()->Name()) Stage::SetActive(Stage::CreateEmpty(scene));
         const Ref<SceneObject> bar = Instantiate(Resources::Load<SceneObject>("Clothes"));
-        Fields::Of(*bar->GetComponent<InstrumentButtonsController>()).Read(ParseYaml("_salonScene: Visit", ""), {.origin = Get("Visit")}, "");
+        Fields::Of(*bar->GetComponent<InstrumentButtonsController>())
+            .Read(ParseYaml("_salonScene: Visit", ""), {.origin = Get("Visit")}, "");
         Frames(2);
     }
 };
@@ -184,7 +189,8 @@ TEST_F(ClothesBar, LaysOutTheDressingSceneAndKeepsItsPanels) {
     EXPECT_EQ(Visit().client->Self()->Position(), Vec3(-0.72f, -3.51f, 0));
     EXPECT_EQ(Visit().client->Self()->LocalScale(), Vec3(2.7f, 2.7f, 1));
 
-    for (const auto& [button, panel] : {std::pair{"Clothes/A", "Shoes"}, {"Clothes/B", "GirlsDress"}, {"Clothes/C", "Trousers"}}) {
+    for (const auto& [button, panel] :
+         {std::pair{"Clothes/A", "Shoes"}, {"Clothes/B", "GirlsDress"}, {"Clothes/C", "Trousers"}}) {
         Tap(button);
         EXPECT_EQ(OpenPanels(), panel);
     }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
 #include "game/common/main_game_controller.h"
@@ -14,13 +15,15 @@ using namespace game;
 /// A real scene with the bar in it.
 class BarTest : public EngineTest {
 protected:
-    void Enter(const std::string& scene) {
+    void Enter(const std::string& scene, std::pair<int, int> size = {1280, 720}) {
         app::SetUpGame({.dataFolder = Scratch(), .scene = scene, .seed = 1}, device::Occasion::Rehearsal);
+        Screen::Resize(size.first, size.second);
         app::StartGame();
         AwaitVisit();
     }
     static void AwaitVisit() {
-        while (!InSalonSceneController::Instance() || app::IsSwitchingScenes()) Frames();
+        do Frames();
+        while (app::IsSwitchingScenes());
     }
 
     static InSalonSceneController& Visit() { return *InSalonSceneController::Instance(); }

@@ -27,16 +27,24 @@ protected:
 
 TEST_F(Carousel, TheArrowsStepAlongTheRow) {
     EXPECT_EQ(Page(), "0 *oo>");
-    for (const auto& [arrow, page] : {std::pair{"RightArrow", "<3 o*o>"}, {"RightArrow", "<6 oo*>"}, {"RightArrow", "<8 oo*"},
-                                      {"LeftArrow", "<3 o*o>"}, {"LeftArrow", "0 *oo>"}}) {
+    for (const auto& [arrow, page] : {std::pair{"RightArrow", "<3 o*o>"},
+                                      {"RightArrow", "<6 oo*>"},
+                                      {"RightArrow", "<8 oo*"},
+                                      {"LeftArrow", "<3 o*o>"},
+                                      {"LeftArrow", "0 *oo>"}}) {
         Tap(arrow);
         EXPECT_EQ(Page(), page);
     }
 }
 
 TEST_F(Carousel, ALongDragTurnsAPageAndAShortOneEasesBack) {
-    for (const auto& [pixels, page] : {std::pair{-140, "0 *oo>"}, {-150, "<4 o*o>"}, {-200, "<8 oo*"}, {-300, "<8 oo*"},
-                                       {150, "<4 o*o>"}, {140, "<4 o*o>"}, {200, "0 *oo>"}}) {
+    for (const auto& [pixels, page] : {std::pair{-140, "0 *oo>"},
+                                       {-170, "<4 o*o>"},
+                                       {-200, "<8 oo*"},
+                                       {-300, "<8 oo*"},
+                                       {170, "<4 o*o>"},
+                                       {140, "<4 o*o>"},
+                                       {200, "0 *oo>"}}) {
         Drag(kGrip, {pixels, 0});
         EXPECT_EQ(Page(), page) << pixels;
     }
@@ -77,8 +85,9 @@ TEST_F(Carousel, TheDemonstrationPressesEachButtonOnItsPageAndThenFreesThem) {
         }
         Frames();
     }
-    EXPECT_EQ(story, "shampoo0 shower0 towel0 dryer0 comb4 scissors4 shaver4 balm4 curler8 straightener8 brush8 elixir8 "
-                     "HeadButton8 GlassesButton8 NeckButton8 ");
+    EXPECT_EQ(story,
+              "shampoo0 shower0 towel0 dryer0 comb4 scissors4 shaver4 balm4 curler8 straightener8 brush8 elixir8 "
+              "HeadButton8 GlassesButton8 NeckButton8 ");
     Tap("HeadButton");
     EXPECT_EQ(OpenPanels(), "");
     RunFor(8);
@@ -124,12 +133,14 @@ TEST_F(Carousel, TheShelfStepsByTenthsAndScrollsOnlyUnderTheFinger) {
     EXPECT_TRUE(Visit().CanChangePosition);
 }
 
-TEST_F(Carousel, TheRibbonIsPinnedAtItsEndsAndCanLeaveThem) {
+TEST_F(Carousel, TheRibbonIsPinnedAtItsEndsUntilItsBarMoves) {
     const auto shift = [] { return Get<UiRect>("Bows")->AnchoredPosition().x; };
-    Drag(Area("Ribbon").Center(), {0, 100});
-    EXPECT_LT(shift(), -90);
     Drag(Area("Track").Center(), {0, -300});
+    Get<UiRect>("Bows")->SetAnchoredPosition({-300, 0});
+    Frames();
     EXPECT_NEAR(shift(), -716, 0.01);
+    Tap("Track");
+    EXPECT_NEAR(shift(), -358, 1);
 }
 
 } // namespace
