@@ -93,6 +93,18 @@ TEST_F(ArtTest, DrawsOnTheFilesThatItUsesAndFollowsTheirChanges) {
     EXPECT_FALSE(Resources::Load<Sprite>("Floor/tile"));
 }
 
+TEST_F(ArtTest, CopiesChosenSpritesOfAnotherFileOntoItsOwnPage) {
+    const std::string tile = "data-pivot='50 50' fill='red' width='50' height='50'/>";
+    Draw("Kit", "<rect id='tile-1' " + tile + "<rect id='tile-2' " + tile);
+    Draw("Floor", "<rect id='rug' " + tile, "data-copies='Kit#*-3'");
+    EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("no sprite \"*-3\"")));
+    Draw("Floor", "<rect id='rug' " + tile, "data-copies='Kit#*-2'");
+    PackAndMount();
+    EXPECT_TRUE(Shows(Show("A: {SpriteRenderer: {sprite: Floor/tile-2}}"), {75, 125}, kRed));
+    EXPECT_EQ(Resources::Load<Sprite>("Floor/tile-2")->texture, Resources::Load<Sprite>("Floor/rug")->texture);
+    EXPECT_FALSE(Resources::Load<Sprite>("Floor/tile-1"));
+}
+
 TEST_F(ArtTest, GlossKeepsItsColourUnderATintUnlessItIsCovered) {
     Draw("Curl", R"(<defs><rect id='glint' class='gloss' fill='white' opacity='.5' width='60' height='30'/></defs>
         <g id='lock' data-pivot='0 0' transform='translate(-400 0)'><rect x='-80' y='-40' width='160' height='80' fill='#ccc'/>

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fnmatch.h>
 #include <thread>
 
 #include <fmt/core.h>
@@ -22,12 +23,18 @@ constexpr int kPackingVersion = 4;
 constexpr std::string_view kPaletteName = "_palette.svg";
 constexpr std::string_view kNoPalette = "<svg/>";
 
+/// The sprites of a file whose ids match a pattern.
+struct Selection {
+    SvgText svg;
+    std::vector<SvgText> used;
+    std::string pattern;
+};
+
 /// One art file, and what it gives.
 struct Job {
     /// The resource path.
     std::string path;
-    SvgText svg;
-    std::vector<SvgText> used;
+    std::vector<Selection> selections;
     std::string fingerprint;
     std::optional<std::vector<Resource>> resources;
     std::exception_ptr failure;
@@ -44,24 +51,54 @@ std::vector<fs::path> ArtFiles(const std::string& folder) {
     return files;
 }
 
-/// The files that it names in `data-uses`.
-std::vector<SvgText> ReadUsed(const SvgText& svg, const fs::path& artFolder) {
+/// The art files that an attribute of the root names, each with what follows a "#" after its path.
+std::vector<std::pair<SvgText, std::string>> ReadNamed(const SvgText& svg, const char* attribute, const fs::path& artFolder) {
     const SvgDocument document(svg);
-    std::vector<SvgText> used;
-    for (const std::string_view path : Split(document.Root().attribute("data-uses").value(), ' ')) {
-        if (path.empty()) continue;
-        const fs::path file = artFolder / fmt::format("{}.svg", path);
+    std::vector<std::pair<SvgText, std::string>> named;
+    for (const std::string_view word : Split(document.Root().attribute(attribute).value(), ' ')) {
+        if (word.empty()) continue;
+        const std::vector<std::string_view> halves = Split(word, '#');
+        const fs::path file = artFolder / fmt::format("{}.svg", halves.front());
         if (!fs::exists(file))
-            document.SourceOf(document.Root()).Fail(fmt::format("there is no art file \"{}\"", path));
-        used.push_back(Read(file));
+            document.SourceOf(document.Root()).Fail(fmt::format("there is no art file \"{}\"", halves.front()));
+        named.emplace_back(Read(file), halves.back());
     }
-    return used;
+    return named;
+}
+
+Selection Select(const SvgText& svg, std::string pattern, const fs::path& artFolder) {
+    Selection selection{svg, {}, std::move(pattern)};
+    for (auto& named : ReadNamed(svg, "data-uses", artFolder)) selection.used.push_back(std::move(named.first));
+    return selection;
+}
+
+/// All its own sprites, then those that it copies.
+std::vector<Selection> SelectionsOf(const SvgText& svg, const fs::path& artFolder) {
+    std::vector<Selection> selections{Select(svg, "*", artFolder)};
+    for (const auto& [other, pattern] : ReadNamed(svg, "data-copies", artFolder))
+        selections.push_back(Select(other, pattern, artFolder));
+    return selections;
 }
 
 std::string Fingerprint(const Job& job, const SvgText& palette) {
-    std::string text = palette.text + job.svg.text;
-    for (const SvgText& each : job.used) text += each.text;
+    std::string text = palette.text;
+    for (const Selection& selection : job.selections) {
+        text += selection.svg.text;
+        for (const SvgText& each : selection.used) text += each.text;
+    }
     return fmt::format("{} {:x}", kPackingVersion, std::hash<std::string>()(text));
+}
+
+std::vector<Picture> RenderAll(const Job& job, const SvgText& palette) {
+    std::vector<Picture> pictures;
+    for (const auto& [svg, used, pattern] : job.selections) {
+        const std::size_t before = pictures.size();
+        for (const Drawing& drawing : ReadSheet(svg, palette, used))
+            if (fnmatch(pattern.c_str(), drawing.name.c_str(), 0) == 0) pictures.push_back(Render(drawing));
+        if (pictures.size() == before)
+            job.selections.front().svg.file.Fail(fmt::format("{} has no sprite \"{}\"", svg.file.file, pattern));
+    }
+    return pictures;
 }
 
 std::string RecordFile(const Job& job, const std::string& outFolder) {
@@ -91,8 +128,7 @@ std::optional<std::vector<Resource>> Recall(const Job& job, const std::string& o
 }
 
 void Pack(Job& job, const SvgText& palette, const std::string& outFolder) try {
-    std::vector<Picture> pictures;
-    for (const Drawing& drawing : ReadSheet(job.svg, palette, job.used)) pictures.push_back(Render(drawing));
+    const std::vector<Picture> pictures = RenderAll(job, palette);
     fs::remove(RecordFile(job, outFolder)); // it describes the pages that are about to be overwritten
     job.resources = WriteAtlas(pictures, job.path, outFolder);
     Record(job, outFolder);
@@ -118,8 +154,8 @@ std::vector<Resource> PackArt(const std::string& artFolder, const std::string& o
 
     std::vector<Job> jobs;
     for (const fs::path& file : ArtFiles(artFolder)) {
-        Job& job = jobs.emplace_back(Job{file.lexically_relative(artFolder).replace_extension(), Read(file)});
-        job.used = ReadUsed(job.svg, artFolder);
+        Job& job = jobs.emplace_back(Job{file.lexically_relative(artFolder).replace_extension()});
+        job.selections = SelectionsOf(Read(file), artFolder);
         job.fingerprint = Fingerprint(job, palette);
         job.resources = Recall(job, outFolder);
     }
