@@ -52,7 +52,8 @@ std::vector<fs::path> ArtFiles(const std::string& folder) {
 }
 
 /// The art files that an attribute of the root names, each with what follows a "#" after its path.
-std::vector<std::pair<SvgText, std::string>> ReadNamed(const SvgText& svg, const char* attribute, const fs::path& artFolder) {
+std::vector<std::pair<SvgText, std::string>> ReadNamed(const SvgText& svg, const char* attribute,
+                                                       const fs::path& artFolder) {
     const SvgDocument document(svg);
     std::vector<std::pair<SvgText, std::string>> named;
     for (const std::string_view word : Split(document.Root().attribute(attribute).value(), ' ')) {
