@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
+#include "engine/runtime/runtime.h"
 #include "framework/core/application_events.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/key_listener.h"
@@ -40,13 +41,20 @@ EachFrame GatherCrowd() {
     return [](int) {};
 }
 
+/// Waits until the scene's opening moves are over.
+EachFrame Settle() {
+    constexpr int kFrames = 600;
+    for (int frame = 0; frame < kFrames; ++frame) Runtime::Step(1.0 / 60);
+    return [](int) {};
+}
+
 constexpr Case kCases[] = {
     {"cast", "BenchQuad", GatherCrowd},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
-    {"still", "InSalon"},
+    {"still", "InSalon", Settle},
 };
 
 } // namespace

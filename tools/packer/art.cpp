@@ -28,6 +28,8 @@ struct Selection {
     SvgText svg;
     std::vector<SvgText> used;
     std::string pattern;
+    /// Multiplies their density.
+    float detail = 1;
 };
 
 /// One art file, and what it gives.
@@ -78,6 +80,9 @@ std::vector<Selection> SelectionsOf(const SvgText& svg, const fs::path& artFolde
     std::vector<Selection> selections{Select(svg, "*", artFolder)};
     for (const auto& [other, pattern] : ReadNamed(svg, "data-copies", artFolder))
         selections.push_back(Select(other, pattern, artFolder));
+    const float detail = SvgDocument(svg).Root().attribute("data-copy-detail").as_float(1);
+    if (!(detail > 0 && detail <= 1)) svg.file.Fail("data-copy-detail must be above 0 and at most 1");
+    for (Selection& copied : std::span(selections).subspan(1)) copied.detail = detail;
     return selections;
 }
 
@@ -92,10 +97,12 @@ std::string Fingerprint(const Job& job, const SvgText& palette) {
 
 std::vector<Picture> RenderAll(const Job& job, const SvgText& palette) {
     std::vector<Picture> pictures;
-    for (const auto& [svg, used, pattern] : job.selections) {
+    for (const auto& [svg, used, pattern, detail] : job.selections) {
         const std::size_t before = pictures.size();
-        for (const Drawing& drawing : ReadSheet(svg, palette, used))
+        for (Drawing& drawing : ReadSheet(svg, palette, used)) {
+            drawing.density *= detail;
             if (fnmatch(pattern.c_str(), drawing.name.c_str(), 0) == 0) pictures.push_back(Render(drawing));
+        }
         if (pictures.size() == before)
             job.selections.front().svg.file.Fail(fmt::format("{} has no sprite \"{}\"", svg.file.file, pattern));
     }
