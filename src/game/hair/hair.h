@@ -48,6 +48,7 @@ private:
     void Work(AnimStates reaction, CurlOperation operation, const Physics::Colliders& hits, Vec2 point);
     void SetOffElixir();
     void SetAnim();
+    void Speak(AnimStates reaction) const;
 
     void RunThrottle();
     void RunReactionClock();

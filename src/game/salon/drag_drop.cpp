@@ -42,6 +42,7 @@ void DragDrop::WhenPointerUp(const PointerEvent&) {
 void DragDrop::WhenDragBegins(const PointerEvent& event) {
     if (DragTurnOff) return;
     LeaveHome(event.pressPosition);
+    _taken();
     MainGameController::Instance()->mode = _mode;
     hair->MouseButtonDown();
     if (const auto fenRotate = GetComponent<FenRotate>()) fenRotate->RotateFenStart();
@@ -86,6 +87,7 @@ void DragDrop::StartPosSave() {
 
 void DragDrop::Describe(Fields& fields) {
     fields("hair", hair)("_mode", _mode)("_parent", _parent)("_brushPaintTools", _brushPaintTools);
+    fields("taken", _taken);
     fields.Method("StartPosSave", &DragDrop::StartPosSave);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer_events.h"
+#include "engine/scene/bound_calls.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
@@ -48,6 +49,8 @@ private:
     /// The layer in which it is carried.
     Ref<SceneObject> _parent;
     Ref<BrushPaintTools> _brushPaintTools;
+    /// Made when a drag that counts begins, before the mode is set.
+    BoundCalls _taken;
 
     Ref<Canvas> mainCanvas;
     Ref<UiRect> rectTransform;

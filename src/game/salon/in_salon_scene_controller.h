@@ -60,6 +60,8 @@ public:
     void StopPhrases();
     /// Lets the next remark come, unless no visit has been finished yet.
     void CanPlayPhrase();
+    /// A line is being said, which the client should not talk over.
+    bool IsSpeaking() const;
 
     // Finger hints. Scene data gives their points; one that has none shows nothing.
 
@@ -107,6 +109,8 @@ private:
     void EndVisit();
 
     void StartSounds();
+    /// Cuts off any other voice, and answers with the line's length in seconds.
+    float Say(std::string_view line);
     void MakeRemarkWhenDue();
     Routine InstrumentHint(std::string_view first, std::string_view second);
 
@@ -136,6 +140,7 @@ private:
     Ref<Image> _instrumentSprite;
     Instruments _nowInstrument = Instruments::shampoo;
 
+    std::string _lastLine;
     int countTakenInstruments = 0;
     /// Seconds since the last remark, and whether the next may come.
     float timer = 0;

@@ -79,7 +79,7 @@ Routine InSalonSceneController::FingerOK() {
     co_await Seconds(kBreathSeconds);
     AudioPlayer::Instance()->Stop();
     StopPlayFingerTap();
-    const float length = AudioPlayer::Instance()->Play("hp-33");
+    const float length = Say("hp-33");
     if (fingerTutorial) fingerTutorial.Play();
     co_await Seconds(length + kBreathSeconds);
     if (fingerTutorial) fingerTutorial.Stop();

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "framework/audio/audio_controller_base.h"
+#include "game/characters/reactions.h"
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
 #include "game/salon/in_salon_scene_controller.h"
@@ -41,8 +42,17 @@ void InSalonSceneController::StartSounds() {
     RandPhrase(startSounds);
 }
 
+float InSalonSceneController::Say(std::string_view line) {
+    AudioPlayer::Instance()->Stop(_lastLine);
+    if (client) client->GetComponent<ReactionsHandler>()->Hush();
+    _lastLine = line;
+    return AudioPlayer::Instance()->Play(line);
+}
+
+bool InSalonSceneController::IsSpeaking() const { return AudioPlayer::Instance()->IsSoundPlaying(_lastLine); }
+
 float InSalonSceneController::RandPhrase(std::span<const std::string_view> massPhrases) {
-    return AudioPlayer::Instance()->Play(massPhrases[std::size_t(Random::Range(0, int(massPhrases.size())))]);
+    return Say(massPhrases[std::size_t(Random::Range(0, int(massPhrases.size())))]);
 }
 
 void InSalonSceneController::PlayRandPhrase() { RandPhrase(randSounds); }
@@ -76,10 +86,10 @@ void InSalonSceneController::GetHintForInstrument(Instruments instrument) {
 }
 
 Routine InSalonSceneController::InstrumentHint(std::string_view first, std::string_view second) {
-    const float length = AudioPlayer::Instance()->Play(first);
+    const float length = Say(first);
     if (second.empty()) co_return;
     co_await Seconds(length + kBreathSeconds);
-    AudioPlayer::Instance()->Play(second);
+    Say(second);
 }
 
 void InSalonSceneController::StopPhrases() {

@@ -127,6 +127,13 @@ TEST_F(HairModel, FoamStopsAt200BubblesAndGoesWhenTheClientLeavesToBeDressed) {
 
 TEST_F(HairModel, TheClientReactsToAToolThenSpeaksAndStopsForGoodWhenTheVisitEnds) {
     const auto speaks = [] { return Sounds("DogBoy_laughter") || Sounds("DogBoy_laughter_2"); };
+    MainGameController::Instance()->tutorialPlayed = true;
+    while (Visit().IsSpeaking()) Frames();
+    Use("dryer", kOnCurl, 12);
+    Visit().KillTween();
+    RunFor(0.3);
+    EXPECT_FALSE(speaks());
+
     Hold("dryer", kOnCurl, 12);
     EXPECT_EQ(ClientClip(), "fen");
     EXPECT_FALSE(speaks());

@@ -98,6 +98,47 @@ TEST_F(ToolButtons, ABrushHeldWhileItsPanelClosesIsBackInItsCupTheNextTime) {
     EXPECT_NEAR_POINT(Get("PaintBrush")->Position(), cup, 0.01f);
 }
 
+TEST_F(ToolButtons, ThePaintIsWhiteBeforeThePotsHaveBeenOut) {
+    const auto whiteCurls = [] {
+        return std::ranges::count_if(FindAll<HairStartInform>(),
+                                     [](auto& curl) { return curl->sprite->color == kWhite; });
+    };
+    ASSERT_EQ(whiteCurls(), 0);
+    Visit().CapeActive = false; // which keeps the pots in
+    Use("brush", kOnHair);
+    EXPECT_FALSE(PaintsAreOut());
+    EXPECT_GT(whiteCurls(), 0);
+}
+
+TEST_F(ToolButtons, ADragExplainsItsToolUnlessItIsIgnored) {
+    Visit().instrumentDragWorking = true;
+    Use("comb", kOnHair);
+    EXPECT_FALSE(Sounds("hp-23"));
+    Visit().instrumentDragWorking = false;
+    Use("comb", kOnHair);
+    EXPECT_TRUE(Sounds("hp-23"));
+}
+
+TEST_F(ToolButtons, NoTwoVoicesSoundAtOnceHoweverFastTheToolsChange) {
+    const auto isVoice = [](const std::string& clip) { return clip.starts_with("hp-") || clip.starts_with("DogBoy"); };
+    for (const char* tool : {"dryer", "dryer", "dryer", "dryer", "dryer", "dryer", "towel", "scissors", "balm"}) {
+        Hold(tool, kOnHair);
+        for (int frame = 0; frame < 55; ++frame) {
+            if (frame == 40) Release();
+            Frames();
+            ASSERT_LE(std::ranges::count_if(SoundOutput::PlayingClips(), isVoice), 1) << tool;
+        }
+    }
+}
+
+TEST_F(ToolButtons, EveryTapThatTheElixirTakesBringsAHairstyle) {
+    Tap("elixir");
+    while (Visit().instrumentDragWorking) Frames();
+    Tap("elixir");
+    RunFor(1.1);
+    EXPECT_EQ(Visit().client->index, 2);
+}
+
 TEST_F(ToolButtons, TheElixirsLockEndsEvenIfItsCabinetIsHidden) {
     Tap("elixir");
     Get("RightCabinet")->SetActive(false);
