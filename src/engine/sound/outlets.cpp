@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -10,6 +11,12 @@
 
 namespace engine {
 namespace {
+
+/// A thread that the frame wakes would otherwise at times take over the frame's core, and decode while it waits.
+void NeverInterruptTheWaker() {
+    const sched_param noPriority{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
+}
 
 class DeviceOutlet final : public Outlet {
 public:
@@ -41,6 +48,7 @@ private:
     void Run() {
         const std::unique_ptr<Mixer> mixer = Mixer::OpenDevice();
         if (!mixer) return;
+        NeverInterruptTheWaker(); // only now, so that the library's own thread does not inherit it
         _ready = true;
         std::vector<VoiceOrder> orders;
         while (AwaitWork(orders, mixer->IsIdle())) mixer->Follow(orders);
