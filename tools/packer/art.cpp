@@ -114,22 +114,17 @@ std::string RecordFile(const Job& job, const std::string& outFolder) {
 }
 
 void Record(const Job& job, const std::string& outFolder) {
-    Data lines = Data::List();
-    for (const Resource& each : *job.resources) lines.Add(Data::List({each.path, each.kind, each.file, each.data}));
     WriteFile(RecordFile(job, outFolder),
-              PackData(Data::Map({{"fingerprint", job.fingerprint}, {"resources", lines}})));
+              PackData(Data::Map({{"fingerprint", job.fingerprint}, {"resources", ToCatalogueLines(*job.resources)}})));
 }
 
 /// What was made of the same file before, if all of it is still there.
 std::optional<std::vector<Resource>> Recall(const Job& job, const std::string& outFolder) try {
     const Data record = UnpackData(ReadFile(RecordFile(job, outFolder)));
     if (record["fingerprint"].AsText() != job.fingerprint) return std::nullopt;
-    std::vector<Resource> resources;
-    for (const Data& line : record["resources"].Items()) {
-        const std::span<const Data> cells = line.Items();
-        if (cells.size() != 4 || !fs::exists(fs::path(outFolder) / cells[2].AsText())) return std::nullopt;
-        resources.push_back({cells[0].AsText(), cells[1].AsText(), cells[2].AsText(), cells[3]});
-    }
+    std::vector<Resource> resources = FromCatalogueLines(record["resources"]);
+    for (const Resource& resource : resources)
+        if (!fs::exists(fs::path(outFolder) / resource.file)) return std::nullopt;
     return resources;
 } catch (const std::runtime_error&) {
     return std::nullopt;

@@ -119,22 +119,30 @@ Data ReadDocument(const Resource& resource) {
     return resource.file.empty() ? resource.data : UnpackData(ReadFile(resource.file));
 }
 
-void WriteCatalogue(const std::string& folder, const std::vector<Resource>& resources) {
+Data ToCatalogueLines(const std::vector<Resource>& resources) {
     Data lines = Data::List();
     for (const Resource& each : resources) lines.Add(Data::List({each.path, each.kind, each.file, each.data}));
-    WriteFile(folder + std::string(kCatalogueName), PackData(lines));
+    return lines;
 }
 
-std::vector<Resource> ReadCatalogue(const std::string& folder) {
-    Data lines = UnpackData(ReadFile(folder + std::string(kCatalogueName)));
+std::vector<Resource> FromCatalogueLines(Data lines) {
     std::vector<Resource> resources;
     for (Data& line : lines.Items()) {
         const std::span<Data> cells = line.Items();
         if (cells.size() != 4) line.FailExpecting("a line of the catalogue");
-        const std::string& file = cells[2].AsText();
-        resources.push_back(
-            {cells[0].AsText(), cells[1].AsText(), file.empty() ? file : folder + "/" + file, std::move(cells[3])});
+        resources.push_back({cells[0].AsText(), cells[1].AsText(), cells[2].AsText(), std::move(cells[3])});
     }
+    return resources;
+}
+
+void WriteCatalogue(const std::string& folder, const std::vector<Resource>& resources) {
+    WriteFile(folder + std::string(kCatalogueName), PackData(ToCatalogueLines(resources)));
+}
+
+std::vector<Resource> ReadCatalogue(const std::string& folder) {
+    std::vector<Resource> resources = FromCatalogueLines(UnpackData(ReadFile(folder + std::string(kCatalogueName))));
+    for (Resource& resource : resources)
+        if (!resource.file.empty()) resource.file = folder + "/" + resource.file;
     return resources;
 }
 
