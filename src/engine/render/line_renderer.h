@@ -15,7 +15,6 @@ public:
     /// Optional. Its texture is stretched along the line, from left to right.
     Ref<Material> material;
 
-    int PointCount() const { return int(_points.size()); }
     /// A new point is no part of the line until it has been set.
     void SetPointCount(int count) { _points.resize(std::size_t(std::max(count, 0))); }
     /// Throws when there is no such point.

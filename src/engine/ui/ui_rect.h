@@ -36,7 +36,6 @@ public:
 
     const Anchors& GetAnchors() const { return _anchors; }
     void SetAnchors(const Anchors& anchors);
-    void SetAnchorMin(Vec2 min) { SetAnchors({min, _anchors.max}); }
     void SetAnchorMax(Vec2 max) { SetAnchors({_anchors.min, max}); }
     /// In fractions of its own size.
     Vec2 Pivot() const { return _pivot; }
