@@ -3,6 +3,7 @@
 #include "device/android_bridge.h"
 #include "engine/storage/settings_store.h"
 #include "framework/core/awake_static.h"
+#include "framework/core/enums.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_resources.h"
 #include "support/game_test.h"
@@ -26,6 +27,17 @@ protected:
 
     std::vector<Language> announced;
 };
+
+TEST(LanguageCodesTest, AreStoredAsNumbersAndReadBackFromNamesOrNumbers) {
+    EXPECT_EQ(Utils::EnumValues<Language>().size(), 44u);
+    for (int number = 40; number < 50; ++number) EXPECT_EQ(EnumName(Language(number)), "") << number;
+    const std::tuple<const char*, Language, int> codes[] = {
+        {"english", English, 10}, {"30", Russian, 30}, {"HINDI", Hindi, 50}, {"Taiwanese", Taiwanese, 53}};
+    for (const auto& [text, lang, number] : codes) {
+        EXPECT_EQ(Utils::ToEnum<Language>(text), lang) << text;
+        EXPECT_EQ(int(lang), number) << text;
+    }
+}
 
 TEST_F(LanguagesTest, ReadsTheDevicesLanguage) {
     const std::tuple<const char*, Platform, Language> cases[] = {

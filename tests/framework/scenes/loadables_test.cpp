@@ -185,6 +185,37 @@ TEST_F(LoadablesTest, ALoadForSomeScenesWaitsForASwitchToThem) {
     EXPECT_FALSE(Loader::FindOffer<Load>());
 }
 
+TEST_F(LoadablesTest, UnderItsTagASwitchTellsItsStepsInOrder) {
+    const Notes steps = {"Apply TransitionHandlerMain: A",
+                         "Call Screen Obscured event",
+                         "Load resources for scene count: 1",
+                         "Load resources for scene: load",
+                         "Load resources for scene done!",
+                         "Complete TransitionHandlerMain: A",
+                         "Apply TransitionHandlerMain: B",
+                         "Call Screen Obscured event",
+                         "Not found waiting respurces for target scene",
+                         "Complete TransitionHandlerMain: B"};
+    const Handler<LogLevel, std::string_view> hear{this, [this, &steps](LogLevel level, std::string_view line) {
+                                                       constexpr std::string_view kTag = "MOX SceneLoader ► ";
+                                                       if (level != LogLevel::Info || !line.starts_with(kTag)) return;
+                                                       line.remove_prefix(kTag.size());
+                                                       if (std::ranges::find(steps, line) != steps.end())
+                                                           notes.emplace_back(line);
+                                                   }};
+    Log::Written() += hear;
+    Listed()->share = 1;
+    Switch("B");
+    EXPECT_TRUE(notes.empty());
+
+    MOXSettings::settings().scene_loader_debug = true;
+    Listed()->share = 1;
+    Switch("A");
+    Switch("B");
+    EXPECT_EQ(notes, steps);
+    Log::Written() -= hear;
+}
+
 Routine Doze() { co_await Seconds(2); }
 
 TEST_F(LoadablesTest, RoutinesAndOperationsCanBeWaitedFor) {

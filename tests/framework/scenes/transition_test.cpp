@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/input/event_system.h"
+#include "engine/scene/types.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/ui/warning_panel.h"
 #include "support/scene_flow_test.h"
@@ -7,6 +8,12 @@
 namespace {
 
 using TransitionTest = SceneFlowTest;
+
+/// Asks for a switch as soon as its scene is made.
+class Eager : public Component {
+public:
+    void WhenCreated() override { SceneLoaderBase::SwitchToScene("A"); }
+};
 
 TEST_F(TransitionTest, ASwitchCoversLoadsAndIsFreeWhileItUncovers) {
     std::vector<float> progress;
@@ -96,6 +103,15 @@ TEST_F(TransitionTest, AQuietSwitchHoldsItsSceneBackUntilAllowed) {
     Finish();
     EXPECT_EQ(Current(), "B");
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(TransitionTest, TheNewSceneCannotSwitchAwayWhileItIsBeingMade) {
+    Types::Register<Eager>();
+    AddDocument("scene", "Eager", "Eager: {Eager: {}}");
+    Switch("Eager");
+    EXPECT_TRUE(TakeError("There is still a transition"));
+    RunFor(2);
+    EXPECT_EQ(Current(), "Eager");
 }
 
 TEST_F(TransitionTest, AMissingTargetGivesWayToTheFirstSceneAndThatToTheNotice) {
