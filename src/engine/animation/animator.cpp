@@ -60,7 +60,10 @@ void Animator::Advance(float seconds) {
     _playhead.time += seconds;
     const float progress = _playhead.Progress();
     const unsigned entry = _entries;
-    if (_skeleton) _skeleton->timeScale = speed;
+    if (_skeleton) {
+        _skeleton->timeScale = speed;
+        _skeleton->realTime = realTime;
+    }
     MoveTargets(progress);
     WriteFields(progress);
     RaiseEvents(before);

@@ -72,7 +72,8 @@ std::string_view Skeleton::ShownAttachment(std::string_view slot) const {
 
 void Skeleton::AdvanceAll() {
     LiveSkeletons().ForEach([](Skeleton& skeleton) {
-        Guard("Skeleton", [&] { skeleton.Advance(Clock::Delta() * std::max(skeleton.timeScale, 0.0f)); });
+        const float seconds = skeleton.realTime ? std::min(Clock::RealDelta(), Clock::kLongestFrame) : Clock::Delta();
+        Guard("Skeleton", [&] { skeleton.Advance(seconds * std::max(skeleton.timeScale, 0.0f)); });
     });
 }
 
@@ -203,7 +204,7 @@ void Skeleton::DrawSlot(Painter& painter, const Affine& world, std::size_t index
 void Skeleton::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields("rig", _rig)("skin", _skinName)("clip", _firstClip)("loop", _firstClipLoops)("attachments", _attachments);
-    fields("color", color)("timeScale", timeScale)("material", material);
+    fields("color", color)("timeScale", timeScale)("realTime", realTime)("material", material);
 }
 
 void Skeleton::WhenLoaded() {

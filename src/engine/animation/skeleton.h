@@ -13,6 +13,8 @@ class Skeleton : public Drawable {
 public:
     Color color;
     float timeScale = 1;
+    /// Whether its clips run on while the game's time stands still. An animator that plays its clips sets it.
+    bool realTime = false;
     /// Its texture takes the place of the skin's own page. Shared pictures, such as a wardrobe, stay as they are.
     Ref<Material> material;
 

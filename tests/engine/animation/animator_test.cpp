@@ -118,8 +118,17 @@ TEST_F(AnimatorTest, AStateCanPlayASkeletonsClip) {
     EXPECT_EQ(animator->ClipLength("Talk"), 0.5f);
     EXPECT_FALSE(animator->ClipLength("talk"));
     EXPECT_EQ(StateAfter(0.4), "Talk");
-    EXPECT_EQ(animator->Self()->GetComponentInChildren<Skeleton>()->Current()->ClipName(), "talk");
+    const Ref<Skeleton> doll = animator->Self()->GetComponentInChildren<Skeleton>();
+    EXPECT_EQ(doll->Current()->ClipName(), "talk");
     EXPECT_EQ(StateAfter(0.2), "Done");
+
+    // While the game stands still, a real-time animator's clip plays on in step with it.
+    Clock::SetScale(0);
+    animator->realTime = true;
+    animator->Play("Talk");
+    EXPECT_EQ(StateAfter(0.3), "Talk");
+    EXPECT_NEAR(doll->Current()->Time(), 0.3f, 0.02f);
+    EXPECT_EQ(StateAfter(0.3), "Done");
 }
 
 TEST_F(AnimatorTest, MistakesAreRefusedAtTheirLine) {

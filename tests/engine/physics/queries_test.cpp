@@ -62,7 +62,7 @@ TEST_F(Queries, CastsListTheNearestFirst) {
     LoadScene(R"(
 far: {position: [0, -500], WallCollider: {points: [[-3, 0], [3, 0]]}}
 pin: {position: [0.6, -9], BoxCollider: {size: 0.02}}
-ball: {position: [0, -3], CircleCollider: {radius: 0.5}}
+ball: {position: [0, -3], layer: 3, CircleCollider: {radius: 0.5}}
 start: {BoxCollider: {size: 1}}
 above: {position: [0, 3], CircleCollider: {radius: 0.5}}
 zone: {BoxCollider: {size: 20, isTrigger: true}}
@@ -74,6 +74,8 @@ zone: {BoxCollider: {size: 20, isTrigger: true}}
     EXPECT_EQ(Names(Physics::AlongRay({0, -490}, down, 9.85f)), "far");
     EXPECT_EQ(Names(Physics::AlongBoxPath(origin, {1, 1}, 0, down)), "start ball far");
     EXPECT_EQ(Names(Physics::AlongBoxPath(origin, {1, 1}, 22, down)), "start ball pin far");
+    EXPECT_EQ(Names(Physics::AlongRay(origin, down, Physics::kUnlimited, MaskOf(3))), "ball");
+    EXPECT_EQ(Names(Physics::AlongBoxPath(origin, {1, 1}, 22, down, Physics::kUnlimited, ~MaskOf(3))), "start pin far");
 
     EXPECT_EQ(Physics::FirstOnLine(origin, origin)->Name(), "start");
     Get<Collider>("start")->SetEnabled(false);
