@@ -216,6 +216,16 @@ TEST_F(LifeCycle, ScenesStackAndUnloadButTheLastOneStays) {
     EXPECT_FALSE(first || FindObject("below"));
     EXPECT_EQ(SceneObject::Create("later")->GetScene(), offer);
     EXPECT_EQ(Stage::Active(), offer);
+
+    const Ref<Scene> made = Stage::CreateEmpty("Made");
+    EXPECT_EQ(made->Info().buildIndex, -1);
+    EXPECT_EQ(Stage::Find("made"), made);
+    Stage::SetActive(made);
+    EXPECT_EQ(SceneObject::Create("inside")->GetScene(), made);
+    EXPECT_TRUE(Stage::UnloadAsync(offer));
+    Frames();
+    EXPECT_FALSE(offer || FindObject("above"));
+    EXPECT_TRUE(FindObject("inside"));
 }
 
 TEST_F(LifeCycle, ARoutineStopsWithItsObjectEvenBeforeItsHostIsCreated) {
