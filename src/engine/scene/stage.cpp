@@ -157,10 +157,17 @@ void Stage::Load(std::string_view name, LoadMode mode) {
     if (!QueueLoad(name, mode, /*waitsForAssets=*/false)) Log::Error(fmt::format("There is no scene \"{}\"", name));
 }
 
+// Unloads that wait in the queue count as done, so that two of them cannot take away the last scene.
 std::shared_ptr<SceneOperation> Stage::UnloadAsync(const Ref<Scene>& scene) {
-    const auto& loaded = TheStage().loaded;
+    const State& stage = TheStage();
+    const auto leaves = [&](const Scene* each) {
+        return std::any_of(stage.jobs.begin(), stage.jobs.end(), [&](const Job& job) { return job.leaving == each; });
+    };
     const auto isIt = [&](const auto& each) { return scene == each.get(); };
-    if (loaded.size() < 2 || std::none_of(loaded.begin(), loaded.end(), isIt)) return nullptr;
+    const auto staysBeside = [&](const auto& each) { return !isIt(each) && !leaves(each.get()); };
+    if (std::none_of(stage.loaded.begin(), stage.loaded.end(), isIt) ||
+        std::none_of(stage.loaded.begin(), stage.loaded.end(), staysBeside))
+        return nullptr;
     Job& job = TheStage().jobs.emplace_back();
     job.leaving = scene;
     return job.operation;

@@ -71,7 +71,7 @@ public:
     static std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Loads at the start of the next frame, without waiting for pictures. Logs an error when there is no such scene.
     static void Load(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// Null when that scene is not loaded, or is the only one.
+    /// Null when that scene is not loaded, or would be the last one left once the unloads that wait are done.
     static std::shared_ptr<SceneOperation> UnloadAsync(const Ref<Scene>& scene);
     static Ref<Scene> CreateEmpty(std::string name);
     /// Whether any load or unload is under way.

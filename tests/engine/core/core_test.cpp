@@ -52,6 +52,26 @@ TEST_F(Core, AHandlerMayDestroyItsEvent) {
     EXPECT_TRUE(heard);
 }
 
+TEST_F(Core, TheLogTellsFourLevelsToItsListenersWhoDoNotHearThemselves) {
+    std::string heard;
+    Log::Written() += {this, [&](LogLevel level, std::string_view line) {
+                           heard += fmt::format("{}:{} ", int(level), line);
+                           if (line == "echo") Log::Info("echoed");
+                           if (line == "stop") throw std::runtime_error("deaf");
+                       }};
+    testing::internal::CaptureStderr();
+    Log::Info("echo");
+    Log::Warning("careful");
+    Log::Error("stop");
+    Log::Exception(std::runtime_error("thrown"));
+    Log::Info("still heard");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[info] echo\n[info] echoed\n[warning] careful\n[error] stop\n"
+              "[exception] Event: deaf\n[exception] thrown\n[info] still heard\n");
+    EXPECT_EQ(heard, "0:echo 1:careful 2:stop 3:thrown 0:still heard ");
+    EXPECT_TRUE(TakeError("stop") && TakeError("thrown"));
+}
+
 TEST_F(Core, WholeNumbersAreDrawnFromTheFirstBoundTowardsTheSecond) {
     const auto drawn = [](int first, int last) {
         std::set<int> numbers;

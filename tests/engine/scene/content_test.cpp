@@ -58,7 +58,7 @@ right:
 }
 
 TEST_F(Content, ACopyPointsIntoItselfAndShowsChangesToItsTemplate) {
-    AddDocument("template", "Tools/Brush", "tag: Brush");
+    AddDocument("template", "Tools/Brush", "tag: Brush\nlayer: 31\nchildren: {bristles: {active: false}}");
     AddDocument("template", "Tools/Easel", R"(
 Painterly:
   pots: [{shelf: shelf}]
@@ -76,6 +76,11 @@ children: {shelf: }
     EXPECT_EQ(copy->Self()->LocalScale(), Vec3(0.4f));
     EXPECT_EQ(copy->pots.at(0).shelf->Parent(), copy->Self());
     EXPECT_EQ(copy->brush, Resources::Load<SceneObject>("Tools/Brush"));
+    const Ref<SceneObject> brush = Instantiate(copy->brush, copy->Self());
+    EXPECT_EQ(brush->tag, "Brush");
+    EXPECT_EQ(brush->layer, 31);
+    EXPECT_TRUE(brush->IsActive() && !brush->FindChild("bristles")->IsActiveSelf());
+    EXPECT_EQ(FindWithTag("Brush"), brush);
     copy->calls();
     EXPECT_EQ(copy->speed, 7);
     EXPECT_EQ(easel->GetComponent<Painterly>()->speed, 1);
@@ -96,6 +101,7 @@ TEST_F(Content, WhatIsWrongIsToldWithFileAndLine) {
         {"Painterly: {calls: {call: Painterly.SetSpeed, with: x}}", "expected a number"},
         {"Button: {calls: SceneObject.SetActive}", "expected true or false, found nothing"},
         {"UiRect: {anchorPoint: 1}", "UiRect has no field \"anchorPoint\""},
+        {"layer: 32", "expected a layer from 0 to 31"},
     };
     int number = 0;
     for (const auto& [line, problem] : cases) {

@@ -20,6 +20,8 @@ public:
     void WhenDisabled() override { Note("disable"); }
     void WhenDestroyed() override { Note("destroy"); }
     void WhenAppPauses(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void WhenAppFocusChanges(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void WhenAppQuits() override { Note("quit"); }
 
     static inline std::map<std::string, std::function<void(Diarist&)>> deeds;
 
@@ -71,6 +73,63 @@ b: {Diarist: {enabled: false}, tag: MainCamera, Camera: }
     Get("a")->SetActive(true);
     Frames();
     EXPECT_EQ(TakeDiary(), "a.disable asleep.disable b.pause a.enable asleep.enable ");
+}
+
+TEST_F(LifeCycle, FocusAndQuitAreToldOnceToEveryCreatedComponentOnAnActiveObject) {
+    LoadScene(R"(
+a: {Diarist: }
+off: {Diarist: {enabled: false}}
+asleep: {active: false, Diarist: }
+)");
+    TakeDiary();
+    Runtime::SetFocused(false);
+    Runtime::SetFocused(false);
+    Runtime::SetFocused(true);
+    EXPECT_EQ(TakeDiary(), "a.blur off.blur a.focus off.focus ");
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    Runtime::RequestQuit();
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_EQ(TakeDiary(), "");
+    Runtime::Quit();
+    EXPECT_EQ(TakeDiary(), "a.quit off.quit a.disable a.destroy off.destroy ");
+}
+
+TEST_F(LifeCycle, GameTimeFollowsTheScaleAndAStallMovesItOnlyALittle) {
+    struct Stepper : Component {
+        void FixedUpdate() override {
+            ++fixedSteps;
+            EXPECT_EQ(Clock::Delta(), Clock::kFixedStep);
+        }
+        int fixedSteps = 0;
+    };
+    const Ref<Stepper> stepper = SceneObject::Create("stepper")->AddComponent<Stepper>();
+    const auto step = [&](double realSeconds) {
+        const double now = Clock::Now(), realNow = Clock::RealNow();
+        const std::uint64_t frame = Clock::Frame();
+        stepper->fixedSteps = 0;
+        Runtime::Step(realSeconds);
+        EXPECT_EQ(Clock::Frame(), frame + 1);
+        EXPECT_NEAR(Clock::RealNow() - realNow, realSeconds, 1e-9);
+        EXPECT_FLOAT_EQ(Clock::RealDelta(), float(realSeconds));
+        EXPECT_NEAR(Clock::Now() - now, Clock::Delta(), 1e-6);
+        return Clock::Delta();
+    };
+    Frames(3);
+
+    EXPECT_FLOAT_EQ(step(5), Clock::kLongestFrame);
+    EXPECT_NEAR(stepper->fixedSteps, Clock::kLongestFrame / Clock::kFixedStep, 1);
+    Clock::SetScale(0.5f);
+    EXPECT_FLOAT_EQ(step(0.1), 0.05f);
+    Clock::SetScale(-1);
+    EXPECT_EQ(step(1), 0);
+    EXPECT_EQ(stepper->fixedSteps, 0);
+    Clock::SetScale(1);
+    int shortFramesSteps = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        step(0.005);
+        shortFramesSteps += stepper->fixedSteps;
+    }
+    EXPECT_NEAR(shortFramesSteps, 25, 1);
 }
 
 TEST_F(LifeCycle, AFrameKeepsItsOrderAndDestroysLast) {
@@ -148,11 +207,25 @@ TEST_F(LifeCycle, ScenesStackAndUnloadButTheLastOneStays) {
     Frames(2);
     EXPECT_EQ(Stage::Active(), first);
     EXPECT_TRUE(FindObject("below") && FindObject("above"));
+    const Ref<Scene> offer = Stage::Find("OFFER");
+    ASSERT_TRUE(offer && offer != first);
     const auto unload = Stage::UnloadAsync(first);
+    EXPECT_FALSE(Stage::UnloadAsync(offer)) << "it would be the last";
     Frames();
     EXPECT_TRUE(unload->isDone);
     EXPECT_FALSE(first || FindObject("below"));
-    EXPECT_EQ(SceneObject::Create("later")->GetScene()->Name(), "Offer");
+    EXPECT_EQ(SceneObject::Create("later")->GetScene(), offer);
+    EXPECT_EQ(Stage::Active(), offer);
+
+    const Ref<Scene> made = Stage::CreateEmpty("Made");
+    EXPECT_EQ(made->Info().buildIndex, -1);
+    EXPECT_EQ(Stage::Find("made"), made);
+    Stage::SetActive(made);
+    EXPECT_EQ(SceneObject::Create("inside")->GetScene(), made);
+    EXPECT_TRUE(Stage::UnloadAsync(offer));
+    Frames();
+    EXPECT_FALSE(offer || FindObject("above"));
+    EXPECT_TRUE(FindObject("inside"));
 }
 
 TEST_F(LifeCycle, ARoutineStopsWithItsObjectEvenBeforeItsHostIsCreated) {

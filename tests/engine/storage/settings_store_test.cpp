@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/file_operations.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/json.h"
 #include "support/engine_test.h"
 
@@ -115,7 +116,10 @@ TEST_F(SettingsStoreTest, AFullDiskLeavesTheOldSaveAndTheNextSaveTriesAgain) {
 
 TEST_F(SettingsStoreTest, WorksInMemoryWhereNoFolderCanBeMade) {
     WriteFile(Scratch() + "/plain", "");
-    Store::Open(Scratch() + "/plain/settings.json");
+    const std::string data = Scratch() + "/plain/data";
+    ASSERT_NO_THROW(Folders::Use({.data = data, .cache = data + "/cache", .streaming = data + "/streaming"}));
+    EXPECT_EQ(Folders::Current().data, data);
+    Store::Open(data + "/settings.json");
     EXPECT_FALSE(SaveCoins(2));
     EXPECT_EQ(Store::GetInt("coins"), 2);
 }
