@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/json.h"
@@ -23,6 +25,29 @@ TEST_F(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.log, HasSubstr("display"));
     EXPECT_EQ(Split(Trim(outcome.log), '\n').size(), 1u) << outcome.log;
+}
+
+TEST_F(Programs, ADamagedOrUnwritableStoreCostsNoGameAndNoLastGoodSave) {
+    const std::string good = R"({"CoinsCount": 7, "CutScene": 1})";
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut off", good.substr(0, good.size() / 2)}, {"garbage", "\x89\xff\0{[\"\n"}, {"a list", "[1, 2]"}};
+    for (const auto& [damage, bytes] : damages) {
+        std::filesystem::create_directories(scratch.path + "/data");
+        WriteFile(scratch.path + "/data/settings.json.backup", good);
+        WriteFile(scratch.path + "/data/settings.json", bytes);
+        const Outcome outcome = Run("playtest --scene InSalon", "until InSalon\nmonkey 20\ndump\n");
+        EXPECT_EQ(outcome.exitCode, 0) << damage << ": " << outcome.log;
+        ASSERT_EQ(outcome.Dumps().size(), 1u) << damage;
+        EXPECT_EQ(outcome.Dumps()[0]["store"]["CoinsCount"].AsInt(), 7) << damage;
+        EXPECT_EQ(ParseJson(ReadFile(scratch.path + "/data/settings.json"))["CoinsCount"].AsInt(), 7) << damage;
+    }
+
+    // A data folder that cannot be made: the game plays on, with its settings in memory.
+    std::filesystem::remove_all(scratch.path + "/data");
+    WriteFile(scratch.path + "/data", "a file, not a folder");
+    const Outcome outcome = Run("playtest --scene InSalon", "until InSalon\nmonkey 20\ndump\n");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    EXPECT_EQ(outcome.Dumps().size(), 1u);
 }
 
 TEST_F(Programs, ABadCommandIsAnsweredWithAnErrorAndTheScriptGoesOn) {
