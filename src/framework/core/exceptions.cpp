@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <exception>
 
 #include "engine/core/log.h"
 #include "engine/core/names.h"
@@ -51,6 +52,25 @@ void Utils::LogCurrentException(std::string_view prefix) {
         LogException(e, prefix);
     } catch (...) {
         ReportCurrentException(prefix);
+    }
+}
+
+void Utils::detail::ReportHandlerFailure(std::string_view lineWithoutCause) {
+    constexpr std::string_view kPrefix = "SafeEvent";
+    try {
+        throw;
+    } catch (const std::nested_exception& wrapper) {
+        if (!wrapper.nested_ptr()) {
+            const auto* failure = dynamic_cast<const std::exception*>(&wrapper);
+            return engine::Log::Info(fmt::format("{}{}", lineWithoutCause, failure ? failure->what() : ""));
+        }
+        try {
+            wrapper.rethrow_nested();
+        } catch (...) {
+            Utils::LogCurrentException(kPrefix);
+        }
+    } catch (...) {
+        Utils::LogCurrentException(kPrefix);
     }
 }
 

@@ -67,5 +67,13 @@ bool Try(std::string_view prefix, F&& call) {
     }
 }
 
+namespace detail {
+
+/// Reports the failure of an event's handler that is being handled. One passed on wrapped
+/// (`std::throw_with_nested`) is reported by its cause; a wrapper without a cause is only noted, as an info line
+/// that begins with `lineWithoutCause`.
+void ReportHandlerFailure(std::string_view lineWithoutCause);
+
+} // namespace detail
 } // namespace Utils
 } // namespace MOX

@@ -16,7 +16,8 @@ class SafeEvent {
 };
 
 /// An event of a service, such as `SafeEvent<Handler<bool>>`: handlers in order, none twice. One that throws is
-/// reported and dropped, and the rest still run. A raise allocates nothing, and may destroy the event.
+/// reported and dropped, and the rest still run; a failure passed on wrapped is reported by its cause. A raise
+/// allocates nothing, and may destroy the event.
 template <class... Args>
 class SafeEvent<Handler<Args...>> {
 public:
@@ -52,11 +53,11 @@ public:
     }
 
     /// A handler that is added meanwhile is called too, unless the last one added it. One that is removed is not.
-    void Invoke(Args... args) { Walk(invocationList, args...); }
+    void Invoke(Args... args) { Walk(invocationList, Drop::OneByOne, args...); }
     /// What is subscribed meanwhile waits for the next raise.
     void InvokeAndClear(Args... args) {
         const auto taken = std::exchange(invocationList, nullptr);
-        Walk(taken, args...);
+        Walk(taken, Drop::AllAtTheEnd, args...);
         if (taken) taken->clear();
     }
     void Clear() {
@@ -83,7 +84,10 @@ private:
     };
     using List = std::vector<Node>;
 
-    static void Walk(const std::shared_ptr<List> list, Args... args) {
+    /// Whether a walk takes out the nodes of failed and silent handlers, or leaves the list to be emptied after it.
+    enum class Drop { OneByOne, AllAtTheEnd };
+
+    static void Walk(const std::shared_ptr<List> list, Drop drop, Args... args) {
         std::uint64_t called = 0;
         for (bool more = bool(list); more;) {
             const auto next = std::ranges::upper_bound(*list, called, {}, &Node::number);
@@ -91,8 +95,22 @@ private:
             const Listener handler = next->handler;
             called = next->number;
             more = next + 1 != list->end();
-            if (!Utils::Try("SafeEvent", [&] { handler(args...); }))
+            if (!Call(handler, drop, args...) && drop == Drop::OneByOne)
                 std::erase_if(*list, [&](const Node& node) { return node.number == called; });
+        }
+    }
+
+    /// False when the handler is silent for good or failed.
+    static bool Call(const Listener& handler, Drop drop, Args... args) {
+        if (!handler) return false;
+        try {
+            handler(args...);
+            return true;
+        } catch (...) {
+            Utils::detail::ReportHandlerFailure(drop == Drop::OneByOne
+                                                    ? "SafeEvent remove with TargetInvocationException: "
+                                                    : "SafeEvent TargetInvocationException: ");
+            return false;
         }
     }
 

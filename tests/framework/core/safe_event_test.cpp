@@ -1,5 +1,7 @@
 #include "framework/core/safe_event.h"
 
+#include <exception>
+
 #include "support/engine_test.h"
 
 namespace MOX {
@@ -43,6 +45,31 @@ TEST_F(SafeEvents, ReportsAndDropsAFailingHandler) {
     EXPECT_EQ(Raise(), "abc");
     EXPECT_TRUE(TakeError("SafeEvent runtime_error - broken"));
     EXPECT_EQ(Raise(), "ac");
+}
+
+TEST_F(SafeEvents, AWrappedFailureIsReportedByItsCause) {
+    const auto wrapped = [] {
+        try {
+            throw std::out_of_range("deep");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("wrapper"));
+        }
+    };
+    event += Noting('a', wrapped);
+    event += Noting('b', [] { std::throw_with_nested(std::runtime_error("hollow")); });
+    event += Noting('c');
+    EXPECT_EQ(Raise(), "abc");
+    EXPECT_TRUE(TakeError("SafeEvent out_of_range - deep"));
+    EXPECT_FALSE(Logged("wrapper"));
+    EXPECT_TRUE(Logged("SafeEvent remove with TargetInvocationException: hollow"));
+    EXPECT_EQ(Raise(), "c");
+
+    (event += Noting('b', [] { std::throw_with_nested(std::runtime_error("hollow")); })) += Noting('a', wrapped);
+    event.InvokeAndClear();
+    EXPECT_EQ(heard, "cba");
+    EXPECT_TRUE(TakeError("SafeEvent out_of_range - deep"));
+    EXPECT_TRUE(Logged("SafeEvent TargetInvocationException: hollow"));
+    EXPECT_FALSE(event);
 }
 
 TEST_F(SafeEvents, AHandlerRemovedDuringAWalkIsSkippedAndTheRestRun) {

@@ -26,6 +26,14 @@ TEST_F(BareSettings, AMissingAssetGivesTheDefaultsAndWritesNothing) {
     EXPECT_EQ(MOXSettings::settings().locale_text_format, TextFormat::none);
     EXPECT_EQ(&MOXSettings::settings(), &MOXSettings::settings());
     EXPECT_FALSE(FileExists(EditorBridge::ProjectPath("Resources/ProjectSettings.asset")));
+
+    const std::vector<AudioGroupSettings>& groups = MOXSettings::settings().audio_groups;
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[AudioGroupSettings::FX].volume_multiplier, 0.8f);
+    EXPECT_TRUE(groups[AudioGroupSettings::MUSIC].isMusicLike && groups[AudioGroupSettings::MUSIC].isSoloGroup);
+    EXPECT_FALSE(groups[AudioGroupSettings::VOICE].isMusicLike || groups[AudioGroupSettings::VOICE].isSoloGroup);
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(AudioGroupSettings::MUSIC), "MUSIC");
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(3), "Id 3");
 }
 
 TEST_F(BareSettings, TheSwitchEndsGuardedHooksOnceTheSettingsHaveLoaded) {
