@@ -7,6 +7,7 @@
 //   CASE.first_frame_ms  from nothing to the first finished frame, which shows the start screen
 //   CASE.load_ms         from there to the first finished frame of the scene, without the wait for fades
 //   CASE.allocations     in all the measured frames together
+//   CASE.locks           mutexes taken by the main thread outside the graphics driver, in all the measured frames
 
 #include <chrono>
 #include <filesystem>
@@ -40,7 +41,7 @@ struct Figures {
     double firstFrameMs = 0, loadMs = 0;
     std::vector<double> cpuMs, frameMs;
     int drawCalls = 0;
-    std::uint64_t allocations = 0;
+    std::uint64_t allocations = 0, locks = 0;
 };
 
 double MillisecondsOf(auto&& work) {
@@ -54,8 +55,14 @@ double Percentile(std::vector<double> values, std::size_t percent) {
     return values[values.size() * percent / 100];
 }
 
+void DrawUncounted() {
+    const LocksUncounted driver;
+    Window::Draw();
+}
+
 void RunFrame() {
-    Runtime::Step(kFrameSeconds, &Window::Draw);
+    Runtime::Step(kFrameSeconds, &DrawUncounted);
+    const LocksUncounted driver;
     Window::Finish();
 }
 
@@ -84,7 +91,7 @@ Figures Measure(const Case& measured, const std::string& dataFolder) {
                     .loadMs = MillisecondsOf([&] { AwaitScene(measured.scene); })};
     const EachFrame eachFrame = measured.stage ? measured.stage() : [](int) {};
     for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-        const std::uint64_t allocationsBefore = AllocationsSoFar();
+        const std::uint64_t allocationsBefore = AllocationsSoFar(), locksBefore = LocksSoFar();
         const double frameMs = MillisecondsOf([&] {
             eachFrame(frame);
             RunFrame();
@@ -92,6 +99,7 @@ Figures Measure(const Case& measured, const std::string& dataFolder) {
         if (frame < kWarmUpFrames) continue;
         const DrawStatistics drawn = Window::Statistics();
         figures.allocations += AllocationsSoFar() - allocationsBefore;
+        figures.locks += LocksSoFar() - locksBefore;
         figures.frameMs.push_back(frameMs);
         figures.cpuMs.push_back(frameMs - drawn.driverSeconds * 1000);
         figures.drawCalls = std::max(figures.drawCalls, drawn.drawCalls);
@@ -108,6 +116,7 @@ void Print(std::string_view name, const Figures& figures) {
     fmt::print("{}.first_frame_ms={:.1f}\n", name, figures.firstFrameMs);
     fmt::print("{}.load_ms={:.1f}\n", name, figures.loadMs);
     fmt::print("{}.allocations={}\n", name, figures.allocations);
+    fmt::print("{}.locks={}\n", name, figures.locks);
 }
 
 /// False when the game threw: its figures would be those of a frame cut short.
