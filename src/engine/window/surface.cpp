@@ -1,5 +1,6 @@
 #include "engine/window/surface.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/screen.h"
@@ -21,6 +22,10 @@ bool DriverShowsNothing() {
 } // namespace
 
 Surface::Video::Video(bool onDisplay) {
+    // Through GLX, a driver that cannot start ends the process with an X error; through EGL, as on a phone, it fails
+    // and says why. What the user has set stays.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", 0); // the driver's own complaints would come before our one sentence
     if (!onDisplay) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would poll for the quit event

@@ -1,46 +1,20 @@
 #include "engine/window/window.h"
 
-#include <chrono>
-#include <thread>
-#include <utility>
-
 #include "engine/core/lasting.h"
 #include "engine/render/frame_composer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/window/event_pump.h"
 #include "engine/window/graphics_device.h"
+#include "engine/window/pace.h"
 #include "engine/window/surface.h"
 
 namespace engine {
 namespace {
 
-using WallClock = std::chrono::steady_clock;
+using WallClock = Pace::WallClock;
 
 /// A signal to quit does not wake a sleeping event queue, so the sleep is broken this often.
 constexpr int kLongestSleepMilliseconds = 250;
-
-double SecondsBetween(WallClock::time_point from, WallClock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
-
-/// Holds frames to the display's rate where the driver does not wait for the display.
-class Pace {
-public:
-    /// The seconds since the last frame began.
-    double BeginFrame() {
-        const WallClock::time_point now = WallClock::now();
-        return SecondsBetween(std::exchange(_began, now), now);
-    }
-
-    // Displays round their rate down; aiming one higher leaves the waiting to a driver that does wait.
-    void AwaitNextFrame(int refreshRate) {
-        _due = std::max(_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / (refreshRate + 1), WallClock::now());
-        std::this_thread::sleep_until(_due);
-    }
-
-private:
-    WallClock::time_point _began = WallClock::now(), _due = _began;
-};
 
 struct Output {
     Output() = default;
@@ -61,7 +35,7 @@ Output& TheOutput() { return Opened() ? *Opened() : Opened().emplace(); }
 void InDriver(auto&& work) {
     const WallClock::time_point start = WallClock::now();
     work();
-    TheOutput().statistics.driverSeconds += SecondsBetween(start, WallClock::now());
+    TheOutput().statistics.driverSeconds += Pace::SecondsBetween(start, WallClock::now());
 }
 
 void RunFrame(const Surface& surface, Pace& pace) {

@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/runtime/runtime.h"
 #include "engine/window/event_pump.h"
+#include "engine/window/pace.h"
 #include "engine/window/surface.h"
 #include "support/engine_test.h"
 
@@ -15,6 +16,28 @@ TEST(WindowTest, WithoutADisplayItSaysSo) {
     setenv("SDL_VIDEODRIVER", "x11,offscreen", 1);
     EXPECT_THAT([] { Window::Open("Test"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+TEST(WindowTest, WithoutOpenGlEs3ItSaysSo) {
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
+    EXPECT_THAT([] { Window::Capture(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needs OpenGL ES 3")));
+}
+
+TEST(PaceTest, HoldsFramesToTheDisplayAndDoesNotHurryAfterALateOne) {
+    using namespace std::chrono_literals;
+    constexpr int kRate = 60;
+    constexpr auto kFrame = std::chrono::duration<double>(1.0 / (kRate + 1));
+    const auto timeOfFrames = [](Pace& pace, int count) {
+        const auto start = Pace::WallClock::now();
+        for (int frame = 0; frame < count; ++frame) pace.AwaitNextFrame(kRate);
+        return Pace::WallClock::now() - start;
+    };
+    Pace pace;
+    EXPECT_GE(timeOfFrames(pace, 6), 6 * kFrame);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_GE(timeOfFrames(pace, 4), 3 * kFrame);
+    EXPECT_GE(pace.BeginFrame(), 0.2);
 }
 
 class EventPumpTest : public EngineTest {
