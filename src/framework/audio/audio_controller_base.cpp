@@ -108,12 +108,14 @@ AudioHandler AudioControllerBase::Play(const Clips& clips, Caller caller) {
     return AudioHandler(clips, caller);
 }
 
+// An empty list has nothing to pick from, and is refused as `Play` refuses it.
+
 AudioHandler AudioControllerBase::PlayRandom(const Names& names, Caller caller) {
-    return Play(Names{Utils::GetRandomElement(names)}, caller);
+    return Play(names.empty() ? names : Names{Utils::GetRandomElement(names)}, caller);
 }
 
 AudioHandler AudioControllerBase::PlayRandom(const Clips& clips, Caller caller) {
-    return Play(Clips{Utils::GetRandomElement(clips)}, caller);
+    return Play(clips.empty() ? clips : Clips{Utils::GetRandomElement(clips)}, caller);
 }
 
 PlayingSound AudioControllerBase::PlayMusic(std::string_view name, float volume, bool loop) {

@@ -99,6 +99,8 @@ TEST_F(SoundHandlerTest, WithoutAClipNothingStartsAndTheCallbacksComeNextFrame) 
              return Sounds::Play(Clips{nullptr, Sounds::GetSound("low")});
          },
          "missing"},
+        {[] { return Sounds::PlayRandom(Names{}); }, "ArgumentNull - Audio clip names can not be empty!"},
+        {[] { return Sounds::PlayRandom(Clips{}); }, "ArgumentNull - "},
     };
     for (const auto& [describe, error] : cases) {
         SCOPED_TRACE(error);
