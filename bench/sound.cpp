@@ -5,10 +5,12 @@
 //   sound.start_ms                the longest frame in which both players start a clip, of all clips in all languages
 //   sound.start_median_ms         the median of those frames, which a busy machine disturbs less
 //   sound.held_mb                 the most decoded sound in memory, with music and sixteen more sounds at once
+//   sound.files_mb                all the sound files that the game ships
 
 #include "sound.h"
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -74,6 +76,16 @@ void StartEach(const std::string& folder, Figures& figures) {
     AudioPlayer::Instance()->Stop();
 }
 
+/// The game's packed content holds its sound files as they are committed.
+std::uintmax_t ShippedBytes() {
+    namespace fs = std::filesystem;
+    const fs::path sounds = fs::read_symlink("/proc/self/exe").parent_path() / "content" / "sounds";
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sounds))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    return bytes;
+}
+
 } // namespace
 
 void MeasureSound() {
@@ -96,6 +108,7 @@ void MeasureSound() {
     fmt::print("sound.start_ms={:.3f}\n", *figures.ms.rbegin());
     fmt::print("sound.start_median_ms={:.3f}\n", *std::next(figures.ms.begin(), std::ssize(figures.ms) / 2));
     fmt::print("sound.held_mb={:.1f}\n", double(figures.heldBytes) / 1e6);
+    fmt::print("sound.files_mb={:.1f}\n", double(ShippedBytes()) / 1e6);
 }
 
 } // namespace bench
