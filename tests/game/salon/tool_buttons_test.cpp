@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/storage/settings_store.h"
 #include "game/hair/tools_test.h"
+#include "game/salon/cape.h"
 #include "game/salon/colour_panel.h"
 
 namespace {
@@ -26,6 +27,9 @@ TEST_F(ToolButtons, ATapSelectsAToolUnlessTheCapeIsOffOrTheToolsAreLocked) {
     Frames();
     EXPECT_EQ(Get<Animator>("comb")->StateName(), "Normal");
     EXPECT_EQ(Get<Animator>("towel")->StateName(), "Pressed");
+    Tap("towel");
+    Frames();
+    EXPECT_EQ(Get<Animator>("towel")->StateName(), "Normal");
     Visit().CapeActive = false;
     Tap("comb");
     Visit().CapeActive = Visit().instrumentDragWorking = true;
@@ -44,6 +48,29 @@ TEST_F(ToolButtons, AToolsWorkingEndIsUnderTheFingerAndADragRightAfterAnotherIsI
     Hold("scissors", kOnHair, 30);
     EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
     EXPECT_FALSE(Visit().instrumentWorking);
+}
+
+TEST_F(ToolButtons, TheDryerTiltsWhileCarriedAndTheScissorsStopBeckoningOnceTaken) {
+    const auto dryer = Get("dryer/Picture");
+    Hold("dryer", kOnHair);
+    RunFor(0.4);
+    EXPECT_NEAR(DeltaAngle(dryer->LocalAngle(), -25), 0, 0.5);
+    LetGo();
+    RunFor(0.4);
+    EXPECT_NEAR(DeltaAngle(dryer->LocalAngle(), 0), 0, 0.5);
+
+    const auto scissors = Get("scissors/Picture");
+    CapeSkinController::onCapeDressed()();
+    RunFor(10.5);
+    const Vec3 shaken = scissors->LocalPosition();
+    Frames();
+    ASSERT_NE(scissors->LocalPosition(), shaken);
+    Use("scissors", kOnHair);
+    const Vec3 home = scissors->LocalPosition();
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames();
+        ASSERT_EQ(scissors->LocalPosition(), home) << frame;
+    }
 }
 
 TEST_F(ToolButtons, ASecondFingerTakesNoTool) {
