@@ -4,11 +4,16 @@
 
 namespace game {
 
-/// A person who can come to the salon, and there wears a hairstyle of its own folder from the start.
-template <class Kind>
+/// A person who can come to the salon, and there wears a hairstyle of its own folder from the start. Its clips may
+/// switch the flower in its paw, but for the one client whose flower only a greeting hands over.
+template <class Kind, bool kFlowerInClips = true>
 class ClientAnimal : public Kind {
 public:
-    void ShowFlowerFromAnimation(bool show) { this->ShowFlower(show); }
+    void ShowFlowerFromAnimation(bool show)
+        requires kFlowerInClips
+    {
+        this->ShowFlower(show);
+    }
 
     void Describe(Fields& fields) override;
     void WhenCreated() override;
@@ -17,21 +22,21 @@ protected:
     ClientAnimal(Personage personage, Vec2 hairAnchor);
 };
 
-template <class Kind>
-ClientAnimal<Kind>::ClientAnimal(Personage personage, Vec2 hairAnchor) {
+template <class Kind, bool kFlowerInClips>
+ClientAnimal<Kind, kFlowerInClips>::ClientAnimal(Personage personage, Vec2 hairAnchor) {
     this->personType = personage;
     this->hairPosition = Vec3(hairAnchor, 0);
     this->pathHairs = "Hairs/" + std::string(EnumName(personage));
 }
 
-template <class Kind>
-void ClientAnimal<Kind>::Describe(Fields& fields) {
+template <class Kind, bool kFlowerInClips>
+void ClientAnimal<Kind, kFlowerInClips>::Describe(Fields& fields) {
     Kind::Describe(fields);
-    fields.Method("ShowFlowerFromAnimation", &ClientAnimal::ShowFlowerFromAnimation);
+    if constexpr (kFlowerInClips) fields.Method("ShowFlowerFromAnimation", &ClientAnimal::ShowFlowerFromAnimation);
 }
 
-template <class Kind>
-void ClientAnimal<Kind>::WhenCreated() {
+template <class Kind, bool kFlowerInClips>
+void ClientAnimal<Kind, kFlowerInClips>::WhenCreated() {
     Kind::WhenCreated();
     this->coll = this->template GetComponent<Collider>();
     this->reorder = this->template GetComponent<SpritesReorder>();
@@ -42,9 +47,10 @@ void ClientAnimal<Kind>::WhenCreated() {
 
 using Boy = ClientAnimal<AMalePerson>;
 using Girl = ClientAnimal<AFemalePerson>;
+using FlowerlessGirl = ClientAnimal<AFemalePerson, /*kFlowerInClips=*/false>;
 
 // clang-format off
-struct CatGirl    final : Girl { CatGirl()    : Girl(Personage::CatGirl,    {0.497f, -0.171f}) {} };
+struct CatGirl    final : FlowerlessGirl { CatGirl() : FlowerlessGirl(Personage::CatGirl, {0.497f, -0.171f}) {} };
 struct DogBoy     final : Boy  { DogBoy()     : Boy (Personage::DogBoy,     {0.273f, -0.239f}) {} };
 struct GirafeBoy  final : Boy  { GirafeBoy()  : Boy (Personage::GirafeBoy,  {0.582f,  0.258f}) {} };
 struct GirafeGirl final : Girl { GirafeGirl() : Girl(Personage::GirafeGirl, {0.435f,  0.332f}) {} };

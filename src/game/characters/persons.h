@@ -45,7 +45,7 @@ public:
 
     void Invitation();
     /// Only gets up; walking off is the caller's business.
-    void GetUpAndMove(const Ref<SceneObject>& /*posToMove*/) { animator->Play("get_up"); }
+    void GetUpAndMove([[maybe_unused]] const Ref<SceneObject>& posToMove) { animator->Play("get_up"); }
 
 private:
     void Greet(KindOfGreeting kind);
