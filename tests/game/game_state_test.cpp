@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/storage/settings_store.h"
 #include "game/characters/client_placement.h"
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
@@ -39,6 +40,27 @@ TEST_F(GameState, EachSalonHasItsOwnPlacerAndTheCarriedClientStaysKnownBetweenTh
     MainGameController::Instance()->currentClient = Personage(kPersonageCount);
     Placer::Instance()->SetClient();
     EXPECT_EQ(Placer::client, carried) << "no template, no new client";
+}
+
+TEST_F(GameState, TheReceptionsPlacerBringsTheChosenClientInAtTheDoorOrElseTheFirst) {
+    LoadScene("{State: {MainGameController: {}}, Placer: {RandomCharacterSelection: {listPersons: "
+              "[{template: Clients/DogBoy}, {template: Clients/CatGirl}]}}, Twin: {RandomCharacterSelection: {}}}");
+    EXPECT_FALSE(FindObject("Twin")) << "a second placer goes with its object";
+    const auto placer = RandomCharacterSelection::Instance();
+    const std::pair<const char*, Personage> choices[] = {
+        {"CatGirl", Personage::CatGirl}, {"Nobody", Personage::DogBoy}, {nullptr, Personage::DogBoy}};
+    for (const auto& [chosen, comes] : choices) {
+        if (chosen)
+            SettingsStore::SetText("CurrentClient", chosen);
+        else
+            SettingsStore::Remove("CurrentClient");
+        placer->RandChoise();
+        EXPECT_EQ(placer->person->personType, comes) << (chosen ? chosen : "none");
+        EXPECT_EQ(MainGameController::Instance()->currentClient, comes);
+        EXPECT_EQ(placer->createdPerson->Position(), Vec3(13.5f, -3.41f, 0));
+        EXPECT_TRUE(TakeError("has no point to walk to")) << "it set off, though this scene gave it nowhere to go";
+        Destroy(placer->createdPerson);
+    }
 }
 
 TEST_F(GameState, ADelayedChangeOfLevelWaitsInGameTimeAndThenSilencesThePlayer) {

@@ -14,7 +14,7 @@ void RegisterCharacterTypes() {
     Types::Register<AHaracterController, AFemalePerson, AMalePerson, BackgroundCharacter>();
     Types::Register<CatGirl, DogBoy, GirafeBoy, GirafeGirl, HippoBoy, HrinoBoy, HrinoGirl, PandaBoy, PandaGirl,
                     RacoonBoy>();
-    Types::Register<PersonComponentController, RandomCharacterSelectionInSalon>();
+    Types::Register<PersonComponentController, RandomCharacterSelectionInSalon, RandomCharacterSelection>();
     Types::Register<BanrHandler, BusiHandler, GlassesHandler>();
     Types::Register<ReactionsHandler, SpritesReorder, CharacterSkeletonController>();
     Types::Register<EyesAdjuster, EyesMovement, SceletonUtilityEyeConstraintExt, MovableObject>();
