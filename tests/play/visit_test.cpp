@@ -13,6 +13,8 @@ class VisitPlay : public PlayTest {
 protected:
     static constexpr char kEnter[] = "until MainMenu\nwait 0.5\ntap Play\nuntil InSalon\n";
     static constexpr char kDress[] = "wait 1.1\ndrag HangingCape to 640 500\nwait 1.1\n";
+    /// On to the fitting room, and home from there.
+    static constexpr char kThroughFittingRoom[] = "tap Next\nuntil DesignerScene\nwait 0.5\ntap Home\n";
 
     static int CountWith(const Data& dump, std::string_view component) {
         return int(std::ranges::count_if(dump["objects"].Items(),
@@ -39,10 +41,11 @@ TEST_F(VisitPlay, EveryWayOutAtEveryMomentLeavesNothingBehind) {
     const std::pair<std::string, std::string> moments[] = {
         {"wait 0.3\n", "back\n"},                                                     // the cape's hint is pending
         {"wait 2.5\ndown HangingCape\nmove 300 200\n", "back\nmove 640 500\nup\n"},   // dressed as the screen fades
-        {"wait 8.5\n", "tap Next\n"},                                                 // never dressed
+        {"wait 8.5\n", kThroughFittingRoom},                                          // never dressed
         {"wait 1.4\n" + dress, "tap Home\n"},                                         // the scissors' hint is pending
         {dress + "down dryer\nmove 600 200\nmove 620 200\n", "back\nwait 0.1\nup\n"}, // a sound loops
-        {dress + "tap shampoo\ntap elixir\nwait 0.3\n", "tap Next\ntap Restart\n"},   // the new hair is pending
+        {dress + "tap shampoo\ntap elixir\nwait 0.3\n",
+         "tap Next\ntap Restart\nuntil DesignerScene\nwait 0.5\ntap Home\n"}, // the new hair is pending
         {dress + "tap elixir\n", "tap Restart\ntap Next\nuntil InSalon\nwait 1\nback\n"},
     };
     for (const auto& [moment, wayOut] : moments) {
@@ -54,7 +57,7 @@ TEST_F(VisitPlay, EveryWayOutAtEveryMomentLeavesNothingBehind) {
 
 TEST_F(VisitPlay, VisitsFollowEachOtherAndARestartKeepsTheClient) {
     const std::string dress = kDress;
-    const auto dumps = Play("--seed 1", kEnter + dress + "tap Next\n" + kEnter + dress +
+    const auto dumps = Play("--seed 1", kEnter + dress + kThroughFittingRoom + kEnter + dress +
                                             "tap elixir\nwait 2\ndump\ntap Restart\nuntil InSalon\nwait 6\ndump\n");
     const auto state = [](const Data& dump) {
         return ObjectIn(dump, "MainGameController")["components"]["MainGameController"];

@@ -91,6 +91,21 @@ public:
     /// Saves the screen among the device's pictures.
     void ScreenShort();
 
+    // Things to wear, dragged from their panels onto the client ("visit_accessories.cpp")
+
+    /// An item of a panel was pressed or tapped. One whose pictures are hidden is being dragged or is worn.
+    void SetAccesorySprite(const Ref<SceneObject>& dragableAccessory);
+    /// Takes off what the finger pressed on the client.
+    void SetAccesorySpriteBack();
+    /// Hides the dragged picture and the circle on the client.
+    void HideAccesory();
+    void ClearStartButton() { startButton = nullptr; }
+
+    /// The dragged picture; where clothes are dropped, the name of its sprite is that of what the client puts on.
+    Ref<Image> currentAccessory, acsImage;
+    /// Shows where the dragged kind goes on the client.
+    Ref<Image> circleTutorial;
+
     void Describe(Fields& fields) override;
     void WhenCreated() override;
     void WhenEnabled() override;
@@ -118,6 +133,22 @@ private:
     Routine FingerOK();
 
     Routine TakeScrShot();
+
+    void CollectAnchors();
+    void PressOnAccessories();
+    void ReleaseAccessories();
+    void TakeOffWhenDragged();
+    ItemLists::List& ListOf(std::string_view tagAccessory);
+    void CheckAccessoryInPers(std::string_view tagAccessory);
+    bool SetAccessoryInEmptPers(std::string_view tagAccessory);
+    void BackAccessoryInPanelStand(std::string_view tagAccessory);
+    void BackAccessoryInPanelBack(std::string_view tagAccessory);
+    void AddShose(std::string_view imageName);
+    void AddDress(std::string_view imageName);
+    void AddTrouses(std::string_view imageName);
+    void CreateShadow(std::string_view tagAccessory, const Ref<SceneObject>& parent);
+    void DestroyShadow(std::string_view tagAccessory);
+    Ref<SceneObject>* ShadowOf(std::string_view tagAccessory);
 
     /// Where the finished client walks to.
     Ref<SceneObject> endPos;
@@ -147,6 +178,20 @@ private:
     bool playPhrase = false;
     /// The instruments that have been explained.
     std::bitset<kInstrumentCount> _explained;
+
+    /// The client's places for things to wear, each tagged with its kind.
+    std::vector<Ref<Collider>> allTagsAccesory;
+    Vec3 startAccessoryPos{0};
+    std::string currentAccessoryTag;
+    /// What the client wore under the finger when it last pressed.
+    Ref<SceneObject> MyAccessory;
+    /// Which of the two returns the next release makes: of an item from a panel, or of one taken off.
+    bool standAccessory = false, backAccessory = false;
+    /// The last press found something worn, which a drag takes off.
+    bool _pressedOnWorn = false;
+    Vec2 _pressPoint{0};
+    ItemLists::List currentListOfAccessory = ItemLists::NewList();
+    Ref<SceneObject> shadowBusi, shadowBant, shadowGlasses;
 
     std::vector<Ref<SceneObject>> array, tapPoints;
     Ref<SceneObject> elixirPoint, swipePoint;

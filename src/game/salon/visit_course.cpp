@@ -41,6 +41,11 @@ void InSalonSceneController::Describe(Fields& fields) {
     fields("array", array)("tapPoints", tapPoints)("elixirPoint", elixirPoint)("swipePoint", swipePoint);
     fields("instrumentWorking", instrumentWorking)("instrumentDragWorking", instrumentDragWorking);
     fields("CapeActive", CapeActive)("finishGame", finishGame);
+    fields("currentAccessory", currentAccessory)("acsImage", acsImage)("circleTutorial", circleTutorial);
+    fields("currentAccessoryTag", currentAccessoryTag)("standAccessory", standAccessory);
+    fields("backAccessory", backAccessory);
+    fields.Method("SetAccesorySpriteBack", &Visit::SetAccesorySpriteBack).Method("HideAccesory", &Visit::HideAccesory);
+    fields.Method("ClearStartButton", &Visit::ClearStartButton);
     fields.Method("FinishLevel", &Visit::FinishLevel).Method("GoToDressScene", &Visit::GoToDressScene);
     fields.Method("ChangeToOutSalonScene", &Visit::ChangeToOutSalonScene);
     fields.Method("DestroyClient", &Visit::DestroyClient).Method("ScreenShort", &Visit::ScreenShort);
@@ -54,6 +59,7 @@ void InSalonSceneController::Describe(Fields& fields) {
 void InSalonSceneController::WhenCreated() {
     if (!TakeSlot()) return DestroyImmediate(Self());
     TakeClient();
+    CollectAnchors();
     InitFingers();
 }
 
@@ -98,6 +104,8 @@ void InSalonSceneController::FitButtonsToClient() {
 
 void InSalonSceneController::Update() {
     if (finishGame) return;
+    PressOnAccessories();
+    ReleaseAccessories();
     MakeRemarkWhenDue();
     if (IsInSalon()) ShowInstrumentOnMouse();
 }

@@ -208,19 +208,6 @@ TEST_F(SalonVisit, AFinishedClientWalksOffAndIsCarriedToTheReception) {
 
 TEST_F(SalonVisit, TheDressingSceneTakesTheClientOverAndShowsTheButtonsOfHerGender) {
     AddDocument("scene", "ChooseAClient", "Seats: {}");
-    AddDocument("scene", "DesignerScene", R"(
-Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}
-Visit:
-  InSalonSceneController:
-    {_exitButton: Exit, _btnController: Bar, buttonsAccesories: [Neck, Other, Other, Other, Eyes],
-     imgCravats: salon/tools/comb, imgGlassesBoys: salon/tools/towel,
-     imgBusi: salon/tools/balm, imgGlassesGirls: salon/tools/brush}
-Bar: {InstrumentButtonsController: {enabled: false, _trouses: Trousers}}
-Neck: {Image: {}, ButtonsAccesoryDown: {}}
-Other: {Image: {}, ButtonsAccesoryDown: {}}
-Eyes: {Image: {}, ButtonsAccesoryDown: {}}
-Trousers: {Button: {}}
-Exit: {Button: {}})");
     for (const bool girl : {true, false}) {
         Enter(girl ? Personage::HrinoGirl : Personage::DogBoy);
         const Ref<AHaracterController> client = Visit().client;
@@ -230,12 +217,13 @@ Exit: {Button: {}})");
         FinishSwitch();
         EXPECT_TRUE(toldBubbles);
         EXPECT_EQ(Visit().client, client);
-        EXPECT_EQ(client->Self()->LocalScale(), Vec3(1.75f, 1.75f, 1));
-        EXPECT_EQ(Get<Image>("Neck")->sprite->Name(), girl ? "balm" : "comb");
-        EXPECT_EQ(Get<Image>("Eyes")->sprite->Name(), girl ? "brush" : "towel");
-        EXPECT_EQ(Get("Trousers")->IsActive(), !girl);
+        // The bar's layout comes after the visit's own scale.
+        EXPECT_EQ(client->Self()->LocalScale(), Vec3(2.7f, 2.7f, 1));
+        EXPECT_EQ(Get<Image>("NeckButton/Picture")->sprite->Name(), girl ? "locket" : "dandy");
+        EXPECT_EQ(Get<Image>("GlassesButton/Picture")->sprite->Name(), girl ? "hearts" : "stars");
+        EXPECT_EQ(bool(FindObject("TrousersButton")), !girl);
 
-        girl ? Get<Button>("Exit")->Click() : Visit().ChangeToOutSalonScene();
+        girl ? Get<MOX::SceneManagement::GoToSceneButton>("Home")->Click() : Visit().ChangeToOutSalonScene();
         FinishSwitch();
         EXPECT_EQ(bool(client), !girl);
     }
