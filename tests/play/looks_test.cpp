@@ -38,7 +38,8 @@ protected:
 
 TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnce) {
     std::filesystem::create_directories(scratch.path + "/data");
-    WriteFile(scratch.path + "/data/settings.json", R"({"CoinsCount": 20, "GameFinished": 1, "InSalonInstrumentFinished": 1})");
+    WriteFile(scratch.path + "/data/settings.json",
+              R"({"CoinsCount": 20, "GameFinished": 1, "InSalonInstrumentFinished": 1})");
     PlayAndKill(std::string(kToLooks) + "tap ScissorsSlot\nwait 1\ntap RightPanel/Cell1\ntap RightPanel/Cell1\n" +
                 "wait 1.2\ntap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\nwait 1\n");
 
@@ -56,14 +57,16 @@ TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnc
     EXPECT_EQ(ObjectIn(dumps[1], "Coins/Balance")["components"]["Text"]["text"].AsText(), "12");
 }
 
+// The way on is there as soon as a look has been chosen, also while it flies.
 TEST_F(LooksPlay, AFirstVisitLeadsOnToTheSalonAndAMonkeyBreaksNothing) {
-    const auto dumps =
-        Play("--seed 4", std::string(kToLooks) + "dump\ntap CapeSlot\nwait 0.5\ntap RightPanel/Cell0\nwait 2\ndump\n"
-                                                 "tap Next\nuntil InSalon\nwait 0.5\nback\nuntil MainMenu\nwait 0.5\n"
-                                                 "tap Play\nuntil InSalonInstrumentSkins\nmonkey 300\n");
-    ASSERT_GE(dumps.size(), 2u);
+    const auto dumps = Play("--seed 4", std::string(kToLooks) +
+                                            "dump\ntap CapeSlot\nwait 0.5\ntap RightPanel/Cell0\nwait 0.2\ndump\n"
+                                            "tap Next\nuntil InSalon\nwait 1\ndump\nback\nuntil MainMenu\nwait 0.5\n"
+                                            "tap Play\nuntil InSalonInstrumentSkins\nmonkey 300\n");
+    ASSERT_EQ(dumps.size(), 3u);
     EXPECT_FALSE(FindIn(dumps[0], "Next"));
+    EXPECT_TRUE(ObjectIn(dumps[1], "Flyer")["components"].Find("Image"));
     EXPECT_TRUE(ObjectIn(dumps[1], "Next")["components"]["Button"]["interactable"].AsBool());
+    EXPECT_EQ(SpriteOf(dumps[2], "HangingCape", "SpriteRenderer"), "hearts");
 }
-
 } // namespace

@@ -141,6 +141,18 @@ TEST_F(LooksScene, DuringAFlightNoToolOrCellPlaysAndToolsComeBackOnlyAfterAForme
     }
 }
 
+TEST_F(LooksScene, AFlightCutShortStillGivesEveryButtonBack) {
+    Enter(0);
+    Open("CapeSlot");
+    Tap("RightPanel/Cell0");
+    RunFor(0.3);
+    Get("RightPanel")->SetActive(false);
+    EXPECT_FALSE(Get("Flyer")->IsActive());
+    EXPECT_TRUE(Playable("CombSlot"));
+    EXPECT_TRUE(Playable("RightPanel/Cell1"));
+    EXPECT_EQ(SettingsStore::GetText("Cape"), "CapeHearts");
+}
+
 TEST_F(LooksScene, APanelDimsTheToolsThatItCoversUntilALookIsChosen) {
     Enter(0);
     Open("CapeSlot");
