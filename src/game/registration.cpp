@@ -7,6 +7,7 @@
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/dressing/dressing.h"
+#include "game/looks/registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
 #include "game/salon/visit_registration.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterBarTypes();
     RegisterVisitTypes();
     engine::Types::Register<ChackBlockerElements, ClientDressHandler, TapOnDressHandler>();
+    RegisterLooksTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();

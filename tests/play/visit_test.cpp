@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 class VisitPlay : public PlayTest {
 protected:
-    static constexpr char kEnter[] = "until MainMenu\nwait 0.5\ntap Play\nuntil InSalon\n";
+    // By way of the tools' looks, where the first visit's hint asks for a look to be chosen.
+    static constexpr char kEnter[] = "until MainMenu\nwait 0.5\ntap Play\nuntil InSalonInstrumentSkins\n"
+                                     "tap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\n";
     static constexpr char kDress[] = "wait 1.1\ndrag HangingCape to 640 500\nwait 1.1\n";
     /// On to the fitting room, and home from there.
     static constexpr char kThroughFittingRoom[] = "tap Next\nuntil DesignerScene\nwait 0.5\ntap Home\n";

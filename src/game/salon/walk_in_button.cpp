@@ -18,7 +18,12 @@ void WalkInButton::WhenCreated() {
 void WalkInButton::OnButtonClick() {
     if (const Ref<MainGameController> state = MainGameController::Instance())
         state->currentClient = Personage(Random::Range(0, kPersonageCount));
-    QuendelHelpers::ChangeLevel(Scenes::InSalon);
+    QuendelHelpers::ChangeLevel(target);
+}
+
+void WalkInButton::Describe(Fields& fields) {
+    ButtonClickHandler::Describe(fields);
+    fields("target", target);
 }
 
 } // namespace game

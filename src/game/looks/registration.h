@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The components of the scene where the tools are dressed.
+void RegisterLooksTypes();
+
+} // namespace game

@@ -1,0 +1,72 @@
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "play/play_test.h"
+
+namespace {
+
+using namespace engine;
+
+class LooksPlay : public PlayTest {
+protected:
+    static constexpr char kToLooks[] = "until MainMenu\nwait 0.5\ntap Play\nuntil InSalonInstrumentSkins\n";
+
+    /// Plays the script and kills the game as soon as the last command has been answered, so that nothing is saved on
+    /// the way out.
+    void PlayAndKill(const std::string& script) const {
+        const std::string build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        WriteFile(scratch.path + "/input", script);
+        const auto commands = std::ranges::count(script, '\n');
+        const std::string command = fmt::format(
+            "cd '{}' && rm -f feed && mkfifo feed && {{ '{}/playtest' --data data <feed >output 2>log & pid=$!; "
+            "exec 3>feed; cat input >&3; "
+            "while [ $(wc -l <output) -lt {} ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done; "
+            "kill -9 $pid; wait $pid; echo $? >status; }}",
+            scratch.path, build, commands);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_EQ(Trim(ReadFile(scratch.path + "/status")), "137") << ReadFile(scratch.path + "/log");
+        EXPECT_EQ(ReadFile(scratch.path + "/output").find("error"), std::string::npos);
+    }
+
+    static std::string SpriteOf(const Data& dump, std::string_view path, std::string_view component = "Image") {
+        return ObjectIn(dump, path)["components"][component]["sprite"].AsText();
+    }
+};
+
+TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnce) {
+    std::filesystem::create_directories(scratch.path + "/data");
+    WriteFile(scratch.path + "/data/settings.json",
+              R"({"CoinsCount": 20, "GameFinished": 1, "InSalonInstrumentFinished": 1})");
+    PlayAndKill(std::string(kToLooks) + "tap ScissorsSlot\nwait 1\ntap RightPanel/Cell1\ntap RightPanel/Cell1\n" +
+                "wait 1.2\ntap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\nwait 1\n");
+
+    const auto dumps = Play("", std::string(kToLooks) + "dump\ntap Next\nuntil InSalon\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    const Data& store = dumps[0]["store"];
+    EXPECT_EQ(store["ScissorsStar"].AsInt(), 1);
+    EXPECT_EQ(store["scissors"].AsText(), "ScissorsStar");
+    EXPECT_EQ(store["Cape"].AsText(), "CapeHearts");
+    EXPECT_EQ(store["CoinsCount"].AsInt(), 14);
+    EXPECT_EQ(SpriteOf(dumps[0], "ScissorsSlot/scissors"), "star");
+
+    EXPECT_EQ(SpriteOf(dumps[1], "scissors/Picture/Art"), "star");
+    EXPECT_EQ(SpriteOf(dumps[1], "HangingCape", "SpriteRenderer"), "hearts");
+    EXPECT_EQ(ObjectIn(dumps[1], "Coins/Balance")["components"]["Text"]["text"].AsText(), "14");
+}
+
+// The way on is there as soon as a look has been chosen, also while it flies.
+TEST_F(LooksPlay, AFirstVisitLeadsOnToTheSalonAndAMonkeyBreaksNothing) {
+    const auto dumps = Play("--seed 4", std::string(kToLooks) +
+                                            "dump\ntap CapeSlot\nwait 0.5\ntap RightPanel/Cell0\nwait 0.2\ndump\n"
+                                            "tap Next\nuntil InSalon\nwait 1\ndump\nback\nuntil MainMenu\nwait 0.5\n"
+                                            "tap Play\nuntil InSalonInstrumentSkins\nmonkey 300\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_FALSE(FindIn(dumps[0], "Next"));
+    EXPECT_TRUE(ObjectIn(dumps[1], "Flyer")["components"].Find("Image"));
+    EXPECT_TRUE(ObjectIn(dumps[1], "Next")["components"]["Button"]["interactable"].AsBool());
+    EXPECT_EQ(SpriteOf(dumps[2], "HangingCape", "SpriteRenderer"), "hearts");
+}
+} // namespace
