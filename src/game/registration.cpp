@@ -1,6 +1,7 @@
 #include "game/registration.h"
 
 #include "engine/scene/types.h"
+#include "game/candy/registration.h"
 #include "game/characters/registration.h"
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     engine::Types::Register<MainGameController>();
     RegisterCharacterTypes();
     RegisterToolTypes();
+    RegisterCandyTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
     engine::Types::Register<SampleCast>();
