@@ -48,8 +48,16 @@ EachFrame Settle() {
     return [](int) {};
 }
 
+/// The widest view of the opening story: the whole street, the sad queue and the traffic.
+EachFrame ReachSadQueue() {
+    constexpr int kFrames = 16 * 60;
+    for (int frame = 0; frame < kFrames; ++frame) Runtime::Step(1.0 / 60);
+    return [](int) {};
+}
+
 constexpr Case kCases[] = {
     {"cast", "BenchQuad", GatherCrowd},
+    {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},

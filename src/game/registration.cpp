@@ -8,6 +8,7 @@
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/dressing/dressing.h"
+#include "game/journey/cut_scene_registration.h"
 #include "game/looks/registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterVisitTypes();
     engine::Types::Register<ChackBlockerElements, ClientDressHandler, TapOnDressHandler>();
     RegisterLooksTypes();
+    RegisterCutSceneTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
