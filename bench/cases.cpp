@@ -49,11 +49,9 @@ EachFrame Settle() {
 }
 
 constexpr Case kCases[] = {
-    {"cast", "BenchQuad", GatherCrowd},
-    {"idle_framework", "BenchQuad", WakeAgents},
-    {"salon_dryer", "InSalon", BlowDry},
-    {"salon_foam", "InSalon", Lather},
-    {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
+    {"cast", "BenchQuad", GatherCrowd}, {"idle_framework", "BenchQuad", WakeAgents},
+    {"reception", "OutSalon"},          {"salon_dryer", "InSalon", BlowDry},
+    {"salon_foam", "InSalon", Lather},  {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
     {"still", "InSalon", Settle},
 };
 

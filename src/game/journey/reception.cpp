@@ -89,8 +89,9 @@ void OutSalonSceneController::ArrivalAnswer() { HostAnswers({this, &OutSalonScen
 
 // Owned by the scene rather than left to run on: a child who leaves meanwhile is not sent on from the next scene.
 void OutSalonSceneController::GoToTheToolLooks() {
-    DelayedCall(this, kBeforeLeaving + kChangeLevelBreath,
-                [] { QuendelHelpers::ChangeLevel(Scenes::InSalonInstrumentSkins); });
+    DelayedCall(this, kBeforeLeaving + kChangeLevelBreath, [] {
+        if (!SceneLoader::IsLoadingLevel()) QuendelHelpers::ChangeLevel(Scenes::InSalonInstrumentSkins);
+    });
 }
 
 void OutSalonSceneController::DepartureAnswer() { HostAnswers({this, &OutSalonSceneController::SeeTheClientOut}); }
@@ -100,6 +101,8 @@ void OutSalonSceneController::SeeTheClientOut() {
 }
 
 void OutSalonSceneController::LeaveForTheStreet() {
+    // The child has already left for somewhere else.
+    if (SceneLoader::IsLoadingLevel()) return;
     MainGameController& state = *MainGameController::Instance();
     int street = state.lastIndexOutScene;
     while (street == state.lastIndexOutScene) street = Random::Range(kFirstStreet, kStreetCount);
