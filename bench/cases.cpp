@@ -62,6 +62,9 @@ constexpr Case kCases[] = {
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
+    {"cast", "BenchQuad", GatherCrowd}, {"idle_framework", "BenchQuad", WakeAgents},
+    {"reception", "OutSalon"},          {"salon_dryer", "InSalon", BlowDry},
+    {"salon_foam", "InSalon", Lather},  {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
     {"still", "InSalon", Settle},
 };
 

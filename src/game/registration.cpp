@@ -10,6 +10,7 @@
 #include "game/dressing/dressing.h"
 #include "game/journey/cut_scene_registration.h"
 #include "game/looks/registration.h"
+#include "game/journey/reception_registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
 #include "game/salon/visit_registration.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     engine::Types::Register<ChackBlockerElements, ClientDressHandler, TapOnDressHandler>();
     RegisterLooksTypes();
     RegisterCutSceneTypes();
+    RegisterReceptionTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();

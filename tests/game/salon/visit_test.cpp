@@ -183,7 +183,6 @@ TEST_F(SalonVisit, TheLastHintReleasesTheButtonsUnlessANewToolCutsItShort) {
 }
 
 TEST_F(SalonVisit, AFinishedClientWalksOffAndIsCarriedToTheReception) {
-    AddDocument("scene", "OutSalon", "Desk: {}");
     Enter();
     const Ref<AHaracterController> client = Visit().client;
     int finished = 0;
