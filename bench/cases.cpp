@@ -50,6 +50,7 @@ EachFrame Settle() {
 
 constexpr Case kCases[] = {
     {"cast", "BenchQuad", GatherCrowd},
+    {"client_choice", "ChooseAClient", Settle},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},

@@ -207,7 +207,6 @@ TEST_F(SalonVisit, AFinishedClientWalksOffAndIsCarriedToTheReception) {
 }
 
 TEST_F(SalonVisit, TheDressingSceneTakesTheClientOverAndShowsTheButtonsOfHerGender) {
-    AddDocument("scene", "ChooseAClient", "Seats: {}");
     AddDocument("scene", "DesignerScene", R"(
 Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}
 Visit:
