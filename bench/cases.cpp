@@ -58,6 +58,7 @@ EachFrame ReachSadQueue() {
 constexpr Case kCases[] = {
     {"cast", "BenchQuad", GatherCrowd},
     {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
+    {"client_choice", "ChooseAClient", Settle},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},

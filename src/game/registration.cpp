@@ -11,6 +11,7 @@
 #include "game/journey/cut_scene_registration.h"
 #include "game/looks/registration.h"
 #include "game/journey/reception_registration.h"
+#include "game/journey/client_choice_registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
 #include "game/salon/visit_registration.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
     RegisterLooksTypes();
     RegisterCutSceneTypes();
     RegisterReceptionTypes();
+    RegisterClientChoiceTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
