@@ -57,15 +57,13 @@ EachFrame ReachSadQueue() {
 
 constexpr Case kCases[] = {
     {"cast", "BenchQuad", GatherCrowd},
-    {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
     {"client_choice", "ChooseAClient", Settle},
+    {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
     {"idle_framework", "BenchQuad", WakeAgents},
+    {"reception", "OutSalon"},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
-    {"cast", "BenchQuad", GatherCrowd}, {"idle_framework", "BenchQuad", WakeAgents},
-    {"reception", "OutSalon"},          {"salon_dryer", "InSalon", BlowDry},
-    {"salon_foam", "InSalon", Lather},  {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
     {"still", "InSalon", Settle},
 };
 

@@ -12,11 +12,11 @@ namespace {
 
 using namespace engine;
 
-/// The opening story as it is shipped, with bare scenes to go on to.
+/// The opening story as it is shipped, with a bare scene to go on to as well.
 class CutScene : public EngineTest {
 protected:
     CutScene() {
-        for (const char* name : {"ChooseAClient", "Elsewhere"}) AddDocument("scene", name, "Thing: {}");
+        AddDocument("scene", "Elsewhere", "Thing: {}");
         app::SetUpGame({.dataFolder = Scratch(), .scene = "ShowQueueInSalon", .seed = 1}, device::Occasion::Rehearsal);
         Stage::ActiveSceneChanged() +=
             {this, [this](const SceneInfo&, const SceneInfo& to) { arrivals.push_back(to.name); }};

@@ -206,20 +206,6 @@ TEST_F(SalonVisit, AFinishedClientWalksOffAndIsCarriedToTheReception) {
 }
 
 TEST_F(SalonVisit, TheDressingSceneTakesTheClientOverAndShowsTheButtonsOfHerGender) {
-    AddDocument("scene", "ChooseAClient", "Seats: {}");
-    AddDocument("scene", "DesignerScene", R"(
-Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}
-Visit:
-  InSalonSceneController:
-    {_exitButton: Exit, _btnController: Bar, buttonsAccesories: [Neck, Other, Other, Other, Eyes],
-     imgCravats: salon/tools/comb, imgGlassesBoys: salon/tools/towel,
-     imgBusi: salon/tools/balm, imgGlassesGirls: salon/tools/brush}
-Bar: {InstrumentButtonsController: {enabled: false, _trouses: Trousers}}
-Neck: {Image: {}, ButtonsAccesoryDown: {}}
-Other: {Image: {}, ButtonsAccesoryDown: {}}
-Eyes: {Image: {}, ButtonsAccesoryDown: {}}
-Trousers: {Button: {}}
-Exit: {Button: {}})");
     for (const bool girl : {true, false}) {
         Enter(girl ? Personage::HrinoGirl : Personage::DogBoy);
         const Ref<AHaracterController> client = Visit().client;
