@@ -6,6 +6,7 @@
 #include "game/common/main_game_controller.h"
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
+#include "game/journey/aunt_cat_registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
 #include "game/salon/visit_registration.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
 
     RegisterBarTypes();
     RegisterVisitTypes();
+    RegisterAuntCatTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
