@@ -55,6 +55,7 @@ constexpr Case kCases[] = {
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
     {"still", "InSalon", Settle},
+    {"aunt_cat", "AuntCat"},
 };
 
 } // namespace
