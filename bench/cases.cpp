@@ -56,6 +56,7 @@ EachFrame ReachSadQueue() {
 }
 
 constexpr Case kCases[] = {
+    {"aunt_cat", "AuntCat"},
     {"cast", "BenchQuad", GatherCrowd},
     {"client_choice", "ChooseAClient", Settle},
     {"cut_scene", "ShowQueueInSalon", ReachSadQueue},

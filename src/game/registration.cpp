@@ -8,6 +8,7 @@
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/dressing/dressing.h"
+#include "game/journey/aunt_cat_registration.h"
 #include "game/journey/client_choice_registration.h"
 #include "game/journey/cut_scene_registration.h"
 #include "game/journey/reception_registration.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     RegisterCutSceneTypes();
     RegisterReceptionTypes();
     RegisterClientChoiceTypes();
+    RegisterAuntCatTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
