@@ -11,6 +11,7 @@
 #include "game/journey/aunt_cat_registration.h"
 #include "game/journey/client_choice_registration.h"
 #include "game/journey/cut_scene_registration.h"
+#include "game/journey/main_menu_registration.h"
 #include "game/journey/reception_registration.h"
 #include "game/looks/registration.h"
 #include "game/salon/bar_registration.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     RegisterReceptionTypes();
     RegisterClientChoiceTypes();
     RegisterAuntCatTypes();
+    RegisterMainMenuTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();

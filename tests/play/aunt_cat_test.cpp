@@ -7,14 +7,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-class AuntCatPlay : public PlayTest {
-protected:
-    static std::vector<std::string> SoundsIn(const Data& dump) {
-        std::vector<std::string> sounds;
-        for (const Data& sound : dump["sounds"].Items()) sounds.push_back(sound.AsText());
-        return sounds;
-    }
-};
+using AuntCatPlay = PlayTest;
 
 // While the host talks, and once he has finished and the next scene is on its way.
 TEST_F(AuntCatPlay, HomeAndBackLeaveHerRoomForTheMenuAndNothingFollows) {

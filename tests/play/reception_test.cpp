@@ -19,8 +19,7 @@ TEST_F(Reception, BackAtAnyMomentOfAnArrivalLeavesNothingBehind) {
         EXPECT_FALSE(FindIn(menu, "Placement")) << "the reception is gone";
         for (const Data& object : menu["objects"].Items())
             EXPECT_FALSE(object["components"].Find("PersonComponentController")) << object["path"].AsText();
-        ASSERT_EQ(menu["sounds"].Items().size(), 1u);
-        EXPECT_EQ(menu["sounds"].Items().front().AsText(), "Kids melody 30 Loop");
+        EXPECT_THAT(SoundsIn(menu), testing::ElementsAre("Kids melody 30 Loop"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/common/scene_loader.h"
 #include "game/journey/cut_scene.h"
+#include "game/journey/main_menu.h"
 #include "support/game_test.h"
 
 namespace {
@@ -36,6 +37,11 @@ protected:
         double waited = 0;
         for (; InRoom() != shown && waited < most; waited += kFrame) Frames();
         return waited;
+    }
+    /// Only what the story itself does on a skip: the button's own switch to the waiting room is taken away first.
+    static void SkipWithoutSwitching() {
+        DestroyImmediate(Get<game::GoTosceneBtnExt>("Canvas/Controls/Skip"));
+        Get<Button>("Canvas/Controls/Skip")->Click();
     }
     std::size_t ArrivalsAt(std::string_view scene) const { return std::size_t(std::ranges::count(arrivals, scene)); }
 
@@ -77,7 +83,7 @@ TEST_F(CutScene, TellsTheStreetTheRoomAndTheSadQueueInTurnAndEndsInTheWaitingRoo
 TEST_F(CutScene, ASkipStopsTheStoryAndLeavesWhatRunsToTheScene) {
     RunFor(5);
     const float lionX = Get("Street/Crowd/Lion")->Position().x;
-    Get<Button>("Canvas/Controls/Skip")->Click(); // its event alone, without the button's own switch
+    SkipWithoutSwitching();
     RunFor(2);
     EXPECT_GT(Get("Street/Crowd/Lion")->Position().x, lionX) << "the lion walks on";
     EXPECT_EQ(Clip("Street/Queue/Dog"), "dog_grief") << "a walk already begun ends as it would";
@@ -93,7 +99,7 @@ TEST_F(CutScene, NoSwitchFollowsIntoTheNextSceneOnceTheStoryIsSkippedOrLeft) {
     UntilRoomIs(false, 10);
     UntilRoomIs(true, 5);
     RunFor(5 + 1.8 + 2 + 0.5 + 0.3); // the switch is on its way
-    Get<Button>("Canvas/Controls/Skip")->Click();
+    SkipWithoutSwitching();
     RunFor(3);
     EXPECT_EQ(ArrivalsAt("ChooseAClient"), 0u) << "skipped";
 
