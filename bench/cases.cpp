@@ -61,6 +61,7 @@ constexpr Case kCases[] = {
     {"client_choice", "ChooseAClient", Settle},
     {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
     {"idle_framework", "BenchQuad", WakeAgents},
+    {"main_menu", "MainMenu", Settle},
     {"reception", "OutSalon"},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},
