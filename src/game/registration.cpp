@@ -12,6 +12,7 @@
 #include "game/journey/client_choice_registration.h"
 #include "game/journey/cut_scene_registration.h"
 #include "game/journey/reception_registration.h"
+#include "game/journey/streets_registration.h"
 #include "game/looks/registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     RegisterLooksTypes();
     RegisterCutSceneTypes();
     RegisterReceptionTypes();
+    RegisterStreetTypes();
     RegisterClientChoiceTypes();
     RegisterAuntCatTypes();
 
