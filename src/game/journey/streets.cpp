@@ -273,6 +273,8 @@ void OutInStreetSceneController2::CloseDoors() { doorsAnimation->SetTrigger("Clo
 
 void OutInStreetSceneController2::ComeUpToPos() {
     AHaracterController::comeUpToPos() -= {this, &OutInStreetSceneController2::ComeUpToPos};
+    // Skipped in the very frame in which the client arrived: nobody is left to be greeted.
+    if (!FinishedClient()) return;
     for (const Ref<PersonComponentController>& candidate : randomCharacter->listPersons) {
         const bool male = candidate->GetAController()->sex == Gender::male;
         (male ? listPersonsMale : listPersonsFemale).push_back(candidate->Self());
