@@ -3,11 +3,14 @@
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/stage.h"
 #include "framework/core/application_events.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/core/key_listener.h"
 #include "framework/core/next_frame_call.h"
 #include "game/characters/character.h"
+#include "game/characters/person_components.h"
+#include "game/common/main_game_controller.h"
 #include "salon.h"
 #include "sound.h"
 
@@ -55,6 +58,28 @@ EachFrame ReachSadQueue() {
     return [](int) {};
 }
 
+/// Hands over a styled client, as the salon does, and runs the street on for that long.
+void SeeOutAClient(double seconds) {
+    const auto client = Instantiate(Resources::Load<SceneObject>("Clients/GirafeGirl"), Vec3(0), RotationZ(0));
+    Stage::KeepAcrossLoads(client);
+    game::MainGameController& state = *game::MainGameController::Instance();
+    state.finishedClient = client->GetComponent<game::PersonComponentController>();
+    state.firstPlay = false;
+    for (int frame = 0; frame < int(seconds * 60); ++frame) Runtime::Step(1.0 / 60);
+}
+
+/// The widest view of the evening: the cheering crowd under the flashes, and the car driving up.
+EachFrame ReachFlashes() {
+    SeeOutAClient(4.5);
+    return [](int) {};
+}
+
+/// The square from the admirer's first steps to the crowd's cheering, with the traffic.
+EachFrame ReachGreeting() {
+    SeeOutAClient(3.5);
+    return [](int) {};
+}
+
 constexpr Case kCases[] = {
     {"aunt_cat", "AuntCat"},
     {"cast", "BenchQuad", GatherCrowd},
@@ -67,6 +92,8 @@ constexpr Case kCases[] = {
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
     {"still", "InSalon", Settle},
+    {"street_evening", "OutInStreet", ReachFlashes},
+    {"street_square", "OutInStreet2", ReachGreeting},
 };
 
 } // namespace

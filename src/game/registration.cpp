@@ -13,6 +13,7 @@
 #include "game/journey/cut_scene_registration.h"
 #include "game/journey/main_menu_registration.h"
 #include "game/journey/reception_registration.h"
+#include "game/journey/streets_registration.h"
 #include "game/looks/registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
     RegisterLooksTypes();
     RegisterCutSceneTypes();
     RegisterReceptionTypes();
+    RegisterStreetTypes();
     RegisterClientChoiceTypes();
     RegisterAuntCatTypes();
     RegisterMainMenuTypes();
