@@ -148,6 +148,18 @@ TEST_F(ArtTest, NeighboursOnAPageNeverBleedAndFullPagesSpill) {
     EXPECT_TRUE(Shows(screen, {151, 100}, kGreen));
 }
 
+TEST_F(ArtTest, PagesWasteNoRows) {
+    std::string squares;
+    for (int index = 0; index < 5; ++index)
+        squares +=
+            fmt::format("<rect id='s{}' data-pivot='center' x='{}' width='100' height='100'/>", index, index * 200);
+    Draw("Squares", squares);
+    PackAndMount();
+    const Ref<Texture> page = Resources::Load<Texture>("Squares");
+    const int cell = std::min(page->Width(), page->Height());
+    EXPECT_EQ(page->Width() * page->Height(), 5 * cell * cell) << "a row or a column, with no empty place";
+}
+
 TEST_F(ArtTest, RendersAgainOnlyWhatHasChanged) {
     const std::string square = "<rect width='4' height='4'/>", page = Out() + "/art/A.png";
     const auto rendersAgain = [&] {

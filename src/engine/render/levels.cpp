@@ -79,9 +79,17 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+int LevelCount(int width, int height, int halvings) {
+    int levels = 0;
+    for (; levels <= halvings && (width >> levels) > 0 && (height >> levels) > 0; ++levels) {
+    }
+    return levels;
+}
+
 std::string PackLevels(Bitmap bitmap, int halvings) {
     std::string bytes;
-    for (Bitmap level = Premultiplied(std::move(bitmap)); halvings >= 0 && !level.pixels.empty(); --halvings) {
+    Bitmap level = Premultiplied(std::move(bitmap));
+    for (int count = LevelCount(level.width, level.height, halvings); count > 0; --count) {
         const Size size{std::uint16_t(level.width), std::uint16_t(level.height)};
         Put(bytes, &size);
         for (int row = 0; row < level.height; ++row) PackRow({&level.At(0, row), size.width}, bytes);

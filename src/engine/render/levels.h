@@ -19,6 +19,8 @@ struct Strip {
 using TakeStrip = std::function<void(const Strip&)>;
 
 Bitmap Premultiplied(Bitmap bitmap);
+/// How many levels `PackLevels` writes of a picture of this size: halving stops before a side reaches nothing.
+int LevelCount(int width, int height, int halvings);
 std::string PackLevels(Bitmap bitmap, int halvings);
 /// Needs memory for only one strip. Throws on bytes that `PackLevels` did not write.
 void UnpackLevels(std::string_view bytes, const TakeStrip& take);

@@ -37,6 +37,8 @@ public:
 
     /// Gives all its levels. Throws when its file cannot be read.
     void HandOver(const TakeStrip& take) const;
+    /// How many halved copies `HandOver` gives after the picture, where the picture is large enough for them.
+    int Halvings() const { return _file ? kHalvings : 0; }
     /// Whether `HandOver` has been called since it was last edited or released.
     bool IsOnDevice() const { return _onDevice; }
     /// It is in the frame being drawn, and so is spared from the next release.

@@ -74,9 +74,6 @@ void Fill(GLenum buffer, std::span<const T> items) {
 }
 
 void UploadStrip(const Strip& strip) {
-    if (strip.firstRow == 0)
-        glTexImage2D(GL_TEXTURE_2D, strip.level, GL_RGBA8, strip.width, strip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
     glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.firstRow, strip.width,
                     GLsizei(strip.pixels.size()) / strip.width, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
 }
@@ -85,6 +82,10 @@ void UploadStrip(const Strip& strip) {
 void Upload(const Texture& texture) {
     int lastLevel = -1;
     const TakeStrip take = [&](const Strip& strip) {
+        // Room for all levels at once: a driver given them one by one may move the earlier ones each time.
+        if (lastLevel < 0)
+            glTexStorage2D(GL_TEXTURE_2D, LevelCount(strip.width, strip.height, texture.Halvings()), GL_RGBA8,
+                           strip.width, strip.height);
         UploadStrip(strip);
         lastLevel = strip.level;
     };
@@ -176,10 +177,15 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch) {
 
 void GraphicsDevice::Bind(const Texture& texture) {
     auto held = std::find_if(_textures.begin(), _textures.end(), [&](auto& each) { return each.texture == &texture; });
-    const bool isNew = held == _textures.end();
-    if (isNew) held = _textures.insert(held, {&texture, Generate(glGenTextures)});
+    const bool isNew = held == _textures.end(), uploads = isNew || !texture.IsOnDevice();
+    if (isNew) held = _textures.insert(held, {&texture, 0});
+    if (uploads) {
+        // The storage of a texture is made once, so new pixels go to a new one. Name 0 is no texture.
+        glDeleteTextures(1, &held->name);
+        held->name = Generate(glGenTextures);
+    }
     glBindTexture(GL_TEXTURE_2D, held->name);
-    if (isNew || !texture.IsOnDevice()) Upload(texture);
+    if (uploads) Upload(texture);
     texture.NoteDrawn();
 }
 

@@ -37,6 +37,8 @@ TEST(BitmapTest, PackedLevelsKeepEveryPixelAndRefuseATruncation) {
     UnpackLevels(bytes, gather);
     EXPECT_EQ(levels.front(), Premultiplied(mixed).pixels);
     EXPECT_EQ(levels.size(), 6u) << "the last is one pixel wide";
+    EXPECT_EQ(LevelCount(mixed.width, mixed.height, 9), 6);
+    EXPECT_EQ(LevelCount(mixed.width, mixed.height, 2), 3);
     EXPECT_THROW(UnpackLevels(bytes.substr(0, bytes.size() - 1), gather), std::runtime_error);
 }
 

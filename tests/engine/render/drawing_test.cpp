@@ -211,6 +211,9 @@ TEST_F(DrawingTest, APrivateCopyCanBePaintedOnAndDestroyed) {
 
     copy->EditPixels().Paste(Bitmap(32, 32, Pixel::From(kGreen.WithAlpha(0.5f))), 0, 0);
     EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(25, 75), {0, 0.5f, 0}));
+    copy->EditPixels() = Bitmap(16, 16, Pixel::From(kGreen));
+    for (const Vec2& place : {Vec2(25, 75), Vec2(75, 75)})
+        EXPECT_TRUE(Shows(Window::Capture(), kMiddle + place, kGreen)) << "a picture of another size";
     Destroy(copy);
     Frames();
     EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(75, 75), kBlack));

@@ -1,6 +1,8 @@
 #include "packer/art/atlas.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -60,22 +62,33 @@ private:
         return _gutter == 0 ? size : Size(OnGrid(size.x), OnGrid(size.y));
     }
 
-    /// For a page that is about square.
-    int RowWidth(const std::vector<const Layer*>& layers) const {
-        constexpr double kSlack = 1.25;
-        double area = 0;
+    /// The rows that leave the fewest pages, then the fewest pixels, as every pixel is unpacked and handed to the
+    /// graphics device when a scene shows the page; then the squarest pages, as they are easier to look at.
+    int RowWidth(const std::vector<const Layer*>& layers) {
         int widest = 0;
-        for (const Layer* layer : layers) {
-            const Size size = CellSize(*layer);
-            area += double(size.x) * size.y;
-            widest = std::max(widest, size.x);
-        }
-        return std::max(widest, std::min(kUsualPage, int(std::sqrt(area * kSlack))));
+        for (const Layer* layer : layers) widest = std::max(widest, CellSize(*layer).x);
+        const auto cost = [&](int rowWidth) {
+            Arrange(layers, rowWidth);
+            double area = 0;
+            int longestSide = 0;
+            for (const Size& page : _pages) {
+                area += double(page.x) * page.y;
+                longestSide = std::max({longestSide, page.x, page.y});
+            }
+            return std::tuple(_pages.size(), area, longestSide);
+        };
+        int best = widest;
+        auto leastCost = cost(best);
+        for (int rowWidth = widest + kCellGrid; rowWidth <= kUsualPage; rowWidth += kCellGrid)
+            if (const auto each = cost(rowWidth); each < leastCost)
+                std::tie(best, leastCost) = std::tuple(rowWidth, each);
+        return best;
     }
 
     void Arrange(const std::vector<const Layer*>& layers, int rowWidth) {
         Size next(0);
-        _pages.emplace_back(0);
+        _pages.assign(1, Size(0));
+        _cells.clear();
         for (const Layer* layer : layers) {
             const Size size = CellSize(*layer);
             if (next.x + size.x > rowWidth) next = {0, _pages.back().y};
