@@ -50,6 +50,7 @@ private:
     void CheckEven();
     Routine Reward();
     Routine Hint();
+    Routine HintCoolDown();
     Routine TiltStep();
     Routine LinkStep();
     Routine LinkHand();
