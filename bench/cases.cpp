@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "candy.h"
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/runtime/runtime.h"
@@ -49,6 +50,7 @@ EachFrame Settle() {
 }
 
 constexpr Case kCases[] = {
+    {"candy_fullest", "MatchThree", RockFullestMachine},
     {"cast", "BenchQuad", GatherCrowd},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"salon_dryer", "InSalon", BlowDry},
