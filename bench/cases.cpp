@@ -49,10 +49,22 @@ EachFrame Settle() {
     return [](int) {};
 }
 
+/// The widest view of the opening story: the whole street, the sad queue and the traffic.
+EachFrame ReachSadQueue() {
+    constexpr int kFrames = 16 * 60;
+    for (int frame = 0; frame < kFrames; ++frame) Runtime::Step(1.0 / 60);
+    return [](int) {};
+}
+
 constexpr Case kCases[] = {
+    {"aunt_cat", "AuntCat"},
     {"candy_fullest", "MatchThree", RockFullestMachine},
     {"cast", "BenchQuad", GatherCrowd},
+    {"client_choice", "ChooseAClient", Settle},
+    {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
     {"idle_framework", "BenchQuad", WakeAgents},
+    {"main_menu", "MainMenu", Settle},
+    {"reception", "OutSalon"},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},

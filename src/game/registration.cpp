@@ -8,6 +8,11 @@
 #include "game/common/menu_music.h"
 #include "game/common/scene_switches.h"
 #include "game/dressing/dressing.h"
+#include "game/journey/aunt_cat_registration.h"
+#include "game/journey/client_choice_registration.h"
+#include "game/journey/cut_scene_registration.h"
+#include "game/journey/main_menu_registration.h"
+#include "game/journey/reception_registration.h"
 #include "game/looks/registration.h"
 #include "game/salon/bar_registration.h"
 #include "game/salon/tool_registration.h"
@@ -42,6 +47,11 @@ void RegisterGameTypes() {
     RegisterVisitTypes();
     engine::Types::Register<ChackBlockerElements, ClientDressHandler, TapOnDressHandler>();
     RegisterLooksTypes();
+    RegisterCutSceneTypes();
+    RegisterReceptionTypes();
+    RegisterClientChoiceTypes();
+    RegisterAuntCatTypes();
+    RegisterMainMenuTypes();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();

@@ -12,8 +12,6 @@ using namespace engine;
 
 class LooksPlay : public PlayTest {
 protected:
-    static constexpr char kToLooks[] = "until MainMenu\nwait 0.5\ntap Play\nuntil InSalonInstrumentSkins\n";
-
     /// Plays the script and kills the game as soon as the last command has been answered, so that nothing is saved on
     /// the way out.
     void PlayAndKill(const std::string& script) const {
@@ -40,10 +38,10 @@ TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnc
     std::filesystem::create_directories(scratch.path + "/data");
     WriteFile(scratch.path + "/data/settings.json",
               R"({"CoinsCount": 20, "GameFinished": 1, "InSalonInstrumentFinished": 1})");
-    PlayAndKill(std::string(kToLooks) + "tap ScissorsSlot\nwait 1\ntap RightPanel/Cell1\ntap RightPanel/Cell1\n" +
+    PlayAndKill(std::string(kMenuToLooks) + "tap ScissorsSlot\nwait 1\ntap RightPanel/Cell1\ntap RightPanel/Cell1\n" +
                 "wait 1.2\ntap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\nwait 1\n");
 
-    const auto dumps = Play("", std::string(kToLooks) + "dump\ntap Next\nuntil InSalon\nwait 1\ndump\n");
+    const auto dumps = Play("", std::string(kMenuToLooks) + "dump\ntap Next\nuntil InSalon\nwait 1\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     const Data& store = dumps[0]["store"];
     EXPECT_EQ(store["ScissorsStar"].AsInt(), 1);
@@ -59,10 +57,11 @@ TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnc
 
 // The way on is there as soon as a look has been chosen, also while it flies.
 TEST_F(LooksPlay, AFirstVisitLeadsOnToTheSalonAndAMonkeyBreaksNothing) {
-    const auto dumps = Play("--seed 4", std::string(kToLooks) +
+    const auto dumps = Play("--seed 4", std::string(kMenuToLooks) +
                                             "dump\ntap CapeSlot\nwait 0.5\ntap RightPanel/Cell0\nwait 0.2\ndump\n"
                                             "tap Next\nuntil InSalon\nwait 1\ndump\nback\nuntil MainMenu\nwait 0.5\n"
-                                            "tap Play\nuntil InSalonInstrumentSkins\nmonkey 300\n");
+                                            "tap Play\nuntil ChooseAClient\nwait 0.5\ntap 798 290\n"
+                                            "until InSalonInstrumentSkins\nmonkey 300\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_FALSE(FindIn(dumps[0], "Next"));
     EXPECT_TRUE(ObjectIn(dumps[1], "Flyer")["components"].Find("Image"));

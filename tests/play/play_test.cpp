@@ -1,6 +1,7 @@
 #include "play/play_test.h"
 
 #include <filesystem>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -44,4 +45,13 @@ const Data* PlayTest::FindIn(const Data& dump, std::string_view path) {
 const Data& PlayTest::ObjectIn(const Data& dump, std::string_view path) {
     if (const Data* object = FindIn(dump, path)) return *object;
     throw std::runtime_error(fmt::format("no active object {} in {}", path, dump["scene"].AsText()));
+}
+
+std::vector<std::string> PlayTest::SoundsIn(const Data& dump) {
+    static const std::set<std::string> kMenuHosts{"hp-1", "hp-2", "lumpoXixixi"};
+    const bool menu = dump["scene"].AsText() == "MainMenu";
+    std::vector<std::string> sounds;
+    for (const Data& sound : dump["sounds"].Items())
+        if (!menu || !kMenuHosts.contains(sound.AsText())) sounds.push_back(sound.AsText());
+    return sounds;
 }

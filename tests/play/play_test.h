@@ -8,6 +8,11 @@
 /// Plays the real game through `playtest`, as a script would.
 class PlayTest : public testing::Test {
 protected:
+    /// From the menu to the tools' looks, by the waiting room: through the opening story on a first run, straight there
+    /// later. The tap chooses the client on the middle chair.
+    static constexpr char kMenuToLooks[] = "until MainMenu\nwait 0.5\ntap Play\nuntil ChooseAClient\nwait 0.5\n"
+                                           "tap 798 290\nuntil InSalonInstrumentSkins\n";
+
     struct Outcome {
         int exitCode = 0;
         /// Standard output, and standard error.
@@ -27,6 +32,10 @@ protected:
     static const engine::Data* FindIn(const engine::Data& dump, std::string_view path);
     /// The same; throws when there is none.
     static const engine::Data& ObjectIn(const engine::Data& dump, std::string_view path);
+
+    /// The clips playing. In the menu, the host's own greetings and giggle are left out: they come and go by
+    /// themselves.
+    static std::vector<std::string> SoundsIn(const engine::Data& dump);
 
     ScratchFolder scratch;
 };

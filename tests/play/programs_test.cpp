@@ -67,6 +67,7 @@ TEST_F(Programs, ABadCommandIsAnsweredWithAnErrorAndTheScriptGoesOn) {
 TEST_F(Programs, ASeedAndAScriptReplayTheSameGameWhetherOrNotItIsDrawn) {
     const auto play = [&](const std::string& seed, const std::string& between) {
         const std::string options = "--scene InSalon --size 640x480 --seed " + seed;
+        std::filesystem::remove_all(scratch.path + "/data"); // what one game stores would steer the next
         return Play(options, "until InSalon\nmonkey 40\n" + between + "monkey 40\ndump\n").at(0)["objects"];
     };
     const Data first = play("7", "shot picture.png\n");

@@ -12,8 +12,8 @@ using testing::ElementsAre;
 class VisitPlay : public PlayTest {
 protected:
     // By way of the tools' looks, where the first visit's hint asks for a look to be chosen.
-    static constexpr char kEnter[] = "until MainMenu\nwait 0.5\ntap Play\nuntil InSalonInstrumentSkins\n"
-                                     "tap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\n";
+    static inline const std::string kEnter =
+        std::string(kMenuToLooks) + "tap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\n";
     static constexpr char kDress[] = "wait 1.1\ndrag HangingCape to 640 500\nwait 1.1\n";
     /// On to the fitting room, and home from there.
     static constexpr char kThroughFittingRoom[] = "tap Next\nuntil DesignerScene\nwait 0.5\ntap Home\n";
@@ -23,18 +23,15 @@ protected:
                                          [&](const Data& object) { return object["components"].Find(component); }));
     }
 
-    static std::vector<std::string> SoundsIn(const Data& dump) {
-        std::vector<std::string> sounds;
-        for (const Data& sound : dump["sounds"].Items()) sounds.push_back(sound.AsText());
-        return sounds;
-    }
-
-    /// Nothing of a visit is left but what the scene itself brings.
+    /// Nothing of a visit is left but what the scene itself brings. A monkey may have gone on from the menu to the
+    /// waiting room and beyond, where the scene's own clients are not counted.
     static void ExpectTidy(const Data& dump) {
-        const bool salon = dump["scene"].AsText() == "InSalon";
-        EXPECT_EQ(CountWith(dump, "PersonComponentController"), salon ? 1 : 0);
-        EXPECT_LE(CountWith(dump, "Finger"), salon ? 1 : 0);
-        EXPECT_THAT(SoundsIn(dump), ElementsAre(salon ? "Loop 6 song" : "Kids melody 30 Loop"));
+        const std::string scene = dump["scene"].AsText();
+        const bool salon = scene == "InSalon", menu = scene == "MainMenu";
+        if (salon || menu || scene == "InSalonInstrumentSkins")
+            EXPECT_EQ(CountWith(dump, "PersonComponentController"), salon ? 1 : 0);
+        EXPECT_LE(CountWith(dump, "Finger"), menu ? 0 : 1);
+        EXPECT_THAT(SoundsIn(dump), ElementsAre(menu ? "Kids melody 30 Loop" : "Loop 6 song"));
     }
 };
 

@@ -5,10 +5,14 @@
 
 namespace game {
 
+class ChooseClientButton;
+
 /// The one place to ask for a client's parts. What its template leaves empty it finds when it is created.
 class PersonComponentController : public Component {
 public:
     Ref<Skeleton> GetSkeleton() const { return _skeletonAnimator; }
+    /// Where it is tapped in the waiting room.
+    Ref<ChooseClientButton> GetChooseButton() const { return _buttonToShow; }
     Ref<SortingGroup> GetSortingGroup() const { return _sortingGroup; }
     Ref<AHaracterController> GetAController() const { return _aHaracterController; }
     Ref<BusiHandler> GetBusi() const { return _busiHandler; }
@@ -25,6 +29,7 @@ public:
 
 private:
     Ref<Skeleton> _skeletonAnimator;
+    Ref<ChooseClientButton> _buttonToShow;
     Ref<SortingGroup> _sortingGroup;
     Ref<AHaracterController> _aHaracterController;
     Ref<BusiHandler> _busiHandler;

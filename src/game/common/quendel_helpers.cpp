@@ -16,8 +16,10 @@ void SilenceAndSwitch(Scenes scene, float soundFade) {
 
 void QuendelHelpers::ChangeLevel(Scenes scene) { SilenceAndSwitch(scene, 0); }
 
-void QuendelHelpers::ChangeLevel(Scenes scene, float delay) {
-    DelayedCall(Owner(), delay + kBreathSeconds,
+void QuendelHelpers::ChangeLevel(Scenes scene, float delay) { ChangeLevel(scene, delay, Owner()); }
+
+void QuendelHelpers::ChangeLevel(Scenes scene, float delay, engine::Owner owner) {
+    DelayedCall(owner, delay + kBreathSeconds,
                 [scene] { SilenceAndSwitch(scene, SceneLoader::transition_duration()); });
 }
 

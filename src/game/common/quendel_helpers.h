@@ -13,6 +13,8 @@ public:
     static void ChangeLevel(Scenes scene);
     /// After that much game time and a short breath, whatever becomes of the caller.
     static void ChangeLevel(Scenes scene, float delay);
+    /// The same, but called off when the owner goes first: a scene that is left early no longer decides the next.
+    static void ChangeLevel(Scenes scene, float delay, engine::Owner owner);
 };
 
 } // namespace game

@@ -13,6 +13,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+/// The home button darkens the screen before it leaves.
+constexpr double kHomeFade = 0.55;
 
 class SalonVisit : public VisitTest {
 protected:
@@ -183,7 +185,6 @@ TEST_F(SalonVisit, TheLastHintReleasesTheButtonsUnlessANewToolCutsItShort) {
 }
 
 TEST_F(SalonVisit, AFinishedClientWalksOffAndIsCarriedToTheReception) {
-    AddDocument("scene", "OutSalon", "Desk: {}");
     Enter();
     const Ref<AHaracterController> client = Visit().client;
     int finished = 0;
@@ -207,7 +208,6 @@ TEST_F(SalonVisit, AFinishedClientWalksOffAndIsCarriedToTheReception) {
 }
 
 TEST_F(SalonVisit, TheDressingSceneTakesTheClientOverAndShowsTheButtonsOfHerGender) {
-    AddDocument("scene", "ChooseAClient", "Seats: {}");
     for (const bool girl : {true, false}) {
         Enter(girl ? Personage::HrinoGirl : Personage::DogBoy);
         const Ref<AHaracterController> client = Visit().client;
@@ -223,7 +223,8 @@ TEST_F(SalonVisit, TheDressingSceneTakesTheClientOverAndShowsTheButtonsOfHerGend
         EXPECT_EQ(Get<Image>("GlassesButton/Picture")->sprite->Name(), girl ? "hearts" : "stars");
         EXPECT_EQ(bool(FindObject("TrousersButton")), !girl);
 
-        girl ? Get<MOX::SceneManagement::GoToSceneButton>("Home")->Click() : Visit().ChangeToOutSalonScene();
+        girl ? Get<Button>("Home")->Click() : Visit().ChangeToOutSalonScene();
+        if (girl) RunFor(kHomeFade);
         FinishSwitch();
         EXPECT_EQ(bool(client), !girl);
     }
@@ -244,8 +245,10 @@ TEST_F(SalonVisit, HomeOrRestartInTheMiddleOfADragLeavesNoTrace) {
                 MoveTo(OnScreen({0, 2}));
                 ASSERT_THAT(SoundOutput::PlayingClips(), testing::Contains("fen"));
             }
-            way == "Home" ? Get<MOX::SceneManagement::GoToSceneButton>(way)->Click() : Get<Button>(way)->Click();
-            for (int step = 0; app::IsSwitchingScenes(); ++step) MoveTo(OnScreen({step % 2, -2}));
+            Get<Button>(way)->Click();
+            // The finger goes on dragging while the screen darkens and the scene changes.
+            const int darkening = way == "Home" ? int(kHomeFade / kFrame) : 0;
+            for (int step = 0; step < darkening || app::IsSwitchingScenes(); ++step) MoveTo(OnScreen({step % 2, -2}));
             Release();
             RunFor(5);
             EXPECT_EQ(FindAll<PersonComponentController>().size(), way == "Home" ? 0u : 1u);

@@ -1,0 +1,14 @@
+#include "game/journey/client_choice_registration.h"
+
+#include "engine/scene/types.h"
+#include "game/journey/client_choice.h"
+#include "game/journey/coins_flight.h"
+
+namespace game {
+
+void RegisterClientChoiceTypes() {
+    engine::Types::Register<ChooseClientsController, ChooseClientButton>();
+    engine::Types::Register<MoveCoin, MoveCoinToPanel, MoveCoinsToObject, CountCoin>();
+}
+
+} // namespace game

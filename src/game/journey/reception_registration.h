@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The reception, where clients come in and take leave.
+void RegisterReceptionTypes();
+
+} // namespace game
