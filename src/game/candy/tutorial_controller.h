@@ -35,6 +35,7 @@ public:
 protected:
     Ref<SceneObject> StarTarget() const override;
     void WhenStarArrived() override;
+    bool TrailsTheStar() const override { return false; }
     void BeforeRemoval() override;
     void AfterRemoval() override;
     void LowerEffects() override;

@@ -122,6 +122,9 @@ TEST_F(CandyLevel, TheFirstLevelFillsTwentyAndNineNeedsNoRefillAndPaysThreeCoins
     RunFor(3);
     EXPECT_EQ(SettingsStore::GetInt("CoinsCount"), 3);
     EXPECT_EQ(SettingsStore::GetInt("CountPairsCandy"), 6);
+    for (int frame = 0; frame < 600 && (app::IsSwitchingScenes() || Stage::Active()->Name() == "MatchThree"); ++frame)
+        Frames();
+    EXPECT_EQ(Stage::Active()->Name(), "ChooseAClient");
 }
 
 TEST_F(CandyLevel, TenPairsStayTheMostAndAMissingMachineLeadsBackToTheClients) {
