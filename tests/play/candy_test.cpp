@@ -174,4 +174,13 @@ TEST_F(CandyPlay, TheBackKeyStaysAndAMonkeyBreaksNothing) {
     EXPECT_EQ(CandiesIn(dumps[0]).size(), 29u);
 }
 
+// The guided scene opens on its own, asks for a tilt first, and survives rough hands.
+TEST_F(CandyPlay, TheTutorialOpensAsksForATiltAndAMonkeyBreaksNothing) {
+    const auto dumps = Play("--scene Tutorial --seed 3", "until Tutorial\nwait 2.5\ndump\nmonkey 300\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(FindIn(dumps[0], "Phone"));
+    EXPECT_EQ(CandiesIn(dumps[0]).size(), 2u);
+    EXPECT_EQ(dumps[1]["scene"].AsText(), "Tutorial");
+}
+
 } // namespace
