@@ -112,8 +112,11 @@ protected:
     /// try links anything.
     Result WinByFinger(int pairs, int seed) const {
         std::filesystem::create_directories(scratch.path + "/data");
+        // The first seed plays from a fresh install, with the first-play hint running under the finger.
         WriteFile(scratch.path + "/data/settings.json",
-                  fmt::format(R"({{"CountPairsCandy": {}, "FirstThreeInRow": 1, "CoinsCount": 0}})", pairs));
+                  seed == 1
+                      ? std::string("{}")
+                      : fmt::format(R"({{"CountPairsCandy": {}, "FirstThreeInRow": 1, "CoinsCount": 0}})", pairs));
         Conversation game(scratch.path, fmt::format("--scene MatchThree --seed {}", seed));
         game.Say("until MatchThree");
         game.Say("wait 5");
