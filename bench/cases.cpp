@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "candy.h"
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/runtime/runtime.h"
@@ -82,6 +83,7 @@ EachFrame ReachGreeting() {
 
 constexpr Case kCases[] = {
     {"aunt_cat", "AuntCat"},
+    {"candy_fullest", "MatchThree", RockFullestMachine},
     {"cast", "BenchQuad", GatherCrowd},
     {"client_choice", "ChooseAClient", Settle},
     {"cut_scene", "ShowQueueInSalon", ReachSadQueue},

@@ -185,8 +185,10 @@ void CandyController::LineDestroy() {
 Routine CandyController::StarFly(Ref<SceneObject> a, Ref<SceneObject> b, float duration) {
     if (!starToProgress) co_return;
     const Ref<SceneObject> copy = Instantiate(starToProgress);
-    if (starToProgress->ChildCount() > 0)
-        if (const auto system = starToProgress->Child(0)->GetComponent<ParticleSystem>()) system->Play();
+    const Ref<ParticleSystem> trail = starToProgress->ChildCount() > 0 && TrailsTheStar()
+                                          ? starToProgress->Child(0)->GetComponent<ParticleSystem>()
+                                          : nullptr;
+    if (trail) trail->Play();
     const Ref<SceneObject> holder = a->Parent();
     const Vec3 middle = (a->LocalPosition() + b->LocalPosition()) / 2.0f;
     copy->SetPosition(holder ? holder->ToWorld(middle) : middle);
@@ -205,8 +207,7 @@ Routine CandyController::StarFly(Ref<SceneObject> a, Ref<SceneObject> b, float d
     WhenStarArrived();
     co_await Seconds(1);
     if (starToProgressEffect) starToProgressEffect->SetActive(false);
-    if (starToProgress->ChildCount() > 0)
-        if (const auto system = starToProgress->Child(0)->GetComponent<ParticleSystem>()) system->Stop();
+    if (trail) trail->Stop();
 }
 
 Ref<SceneObject> CandyController::SpawnCandy(int kind, const std::string& name, Vec2 spread) {

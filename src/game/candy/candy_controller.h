@@ -66,6 +66,8 @@ protected:
     /// Where the flying star goes.
     virtual Ref<SceneObject> StarTarget() const = 0;
     virtual void WhenStarArrived() {}
+    /// Whether the sparkles of the star's template play while a copy flies.
+    virtual bool TrailsTheStar() const { return true; }
     /// The part of the removal that differs.
     virtual void BeforeRemoval() {}
     virtual void AfterRemoval() = 0;

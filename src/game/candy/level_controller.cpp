@@ -10,8 +10,9 @@
 #include "game/candy/hint_and_shuffle.h"
 #include "game/characters/character.h"
 #include "game/common/audio_controller.h"
-#include "game/common/coins_controller.h"
+#include "game/common/quendel_helpers.h"
 #include "game/common/scene_loader.h"
+#include "game/journey/coins_flight.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ constexpr Vec3 kMachinePlace{0.1f, 3, 0};
 constexpr Vec3 kOutOfSight{1000, 1000, 0};
 constexpr float kTubeRest = 5.3f, kTubeIn = 7, kTubeOut = 15, kLidOpen = 13;
 constexpr float kTubeSeconds = 1, kLidSeconds = 1, kCloseSeconds = 2.5f, kResetSeconds = 1;
-constexpr float kFirstHintAfter = 4, kCoinGap = 0.35f;
+constexpr float kFirstHintAfter = 4;
 
 void StashCarriedCharacter() {
     const std::vector<Ref<AHaracterController>> found = FindAll<AHaracterController>();
@@ -61,7 +62,7 @@ void C_torg_man_1::WhenStarted() {
         Log::Error(
             fmt::format("There is no candy machine {} with a lid, a tube and a stop point", shared.indexMashine));
         finish = false;
-        MOX::SceneLoader::SwitchToScene(MOX::Scenes::ChooseAClient);
+        QuendelHelpers::ChangeLevel(Scenes::ChooseAClient);
         return;
     }
     ScheduleLowGraphicsCheck();
@@ -176,29 +177,20 @@ Routine C_torg_man_1::Reward() {
     if (blocker) blocker->SetActive(true);
     currentCountOfPairs = std::min(SettingsStore::GetInt(kPairsKey, kFirstPairs) + 1, kMostPairs);
     SettingsStore::SetInt(kPairsKey, currentCountOfPairs);
-    StartRoutine(PayOut());
+    PayOut();
     co_await Seconds(1);
 }
 
-// Three coins, one at a time, and then the way back to the waiting room.
-Routine C_torg_man_1::PayOut() {
-    if (bonusNew) {
-        bonusNew->SetPosition({0, 0, 0});
-        bonusNew->SetActive(true);
+// Three coins fly to the coin bar, one at a time, and the last one leads back to the waiting room.
+void C_torg_man_1::PayOut() {
+    const Ref<MoveCoin> flight = bonusNew ? bonusNew->GetComponent<MoveCoin>() : nullptr;
+    if (!flight) {
+        Log::Error("The candy level has no coin flight to pay its win with");
+        return QuendelHelpers::ChangeLevel(Scenes::ChooseAClient);
     }
-    for (int coin = 0; coin < kWinCoins; ++coin) {
-        co_await Seconds(kCoinGap);
-        if (bonusNew) PunchScale(bonusNew, Vec3(0.2f), kCoinGap, 2);
-        if (CoinsController::Instaince) {
-            CoinsController::Instaince->AddNewCoinsCount(1);
-        } else {
-            SettingsStore::SetInt(CoinsController::playerPrefCoinsName, CoinsController::GetCoinsCount() + 1);
-        }
-        AudioController::PlaySound("glass" + std::to_string(coin + 1));
-    }
-    SettingsStore::Save();
-    co_await Seconds(kCoinGap);
-    MOX::SceneLoader::SwitchToScene(MOX::Scenes::ChooseAClient);
+    bonusNew->SetPosition({0, 0, 0});
+    bonusNew->SetActive(true);
+    flight->MoveCoinBar();
 }
 
 Routine C_torg_man_1::FirstPlayHint() {

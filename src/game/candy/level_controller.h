@@ -12,7 +12,7 @@ class C_torg_man_1 : public CandyController {
 public:
     static constexpr std::string_view kPairsKey = "CountPairsCandy", kFirstPlayKey = "FirstThreeInRow";
     static constexpr std::string_view kLevelsKey = "CandyLvlCount", kQuitKey = "QuitPref";
-    static constexpr int kFirstPairs = 5, kMostPairs = 10, kWinCoins = 3;
+    static constexpr int kFirstPairs = 5, kMostPairs = 10;
 
     /// The one created last.
     static inline Ref<C_torg_man_1> Instance;
@@ -47,7 +47,7 @@ private:
     void TubeOut();
     Routine Reward();
     Routine FirstPlayHint();
-    Routine PayOut();
+    void PayOut();
 };
 
 } // namespace game

@@ -50,6 +50,8 @@ void C_torg_tut::WhenStarted() {
 
 void C_torg_tut::TubeIn() {
     if (!tube || !hat || !hatStopPoint) return Log::Error("The tutorial has no lid, tube or stop point");
+    // Two pairs cleared within a second would each call for the next wave; only the first is dropped.
+    if (std::exchange(isReloading, true)) return;
     if (tube->LocalPosition().y == kTubeIn) return OpenLid();
     MoveYTo(tube, kTubeIn, kMove).SetEase(Ease::Linear).OnComplete({this, &C_torg_tut::OpenLid});
 }
@@ -73,6 +75,7 @@ void C_torg_tut::LidClosed() {
                                   }});
     }
     MoveYTo(tube, kTubeOut, kMove).SetEase(Ease::Linear);
+    isReloading = false;
     gravityForAccelerometer = true;
     multiplier = 0;
     TweenValue(
@@ -162,9 +165,16 @@ Routine C_torg_tut::Hint() {
     CandyHints::Hold(help, 1);
     co_await CandyHints::Show(this, this, _table);
     CandyHints::Release(help);
-    StartRoutine(CandyHints::CoolDown(help));
+    StartRoutine(HintCoolDown());
     CandyHints::Unfreeze(*this);
     helpPressed = true;
+}
+
+// As in the level: the shuffle, held since the press, comes back with the hint.
+Routine C_torg_tut::HintCoolDown() {
+    co_await CandyHints::CoolDown(help);
+    if (const auto fill = CandyHints::FillOf(mix)) fill->SetFillAmount(0);
+    CandyHints::Release(mix);
 }
 
 void C_torg_tut::SortCandys() {

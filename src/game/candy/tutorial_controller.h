@@ -35,6 +35,7 @@ public:
 protected:
     Ref<SceneObject> StarTarget() const override;
     void WhenStarArrived() override;
+    bool TrailsTheStar() const override { return false; }
     void BeforeRemoval() override;
     void AfterRemoval() override;
     void LowerEffects() override;
@@ -50,6 +51,7 @@ private:
     void CheckEven();
     Routine Reward();
     Routine Hint();
+    Routine HintCoolDown();
     Routine TiltStep();
     Routine LinkStep();
     Routine LinkHand();
