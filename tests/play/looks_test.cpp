@@ -34,12 +34,14 @@ protected:
     }
 };
 
-TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnce) {
+// A look and a thing to wear, bought one after the other; then the game is killed without warning.
+TEST_F(LooksPlay, ALookAndAnItemBoughtBeforeACrashAreStillBoughtChosenAndWornAndPaidForOnce) {
     std::filesystem::create_directories(scratch.path + "/data");
     WriteFile(scratch.path + "/data/settings.json",
               R"({"CoinsCount": 20, "GameFinished": 1, "InSalonInstrumentFinished": 1})");
     PlayAndKill(std::string(kMenuToLooks) + "tap ScissorsSlot\nwait 1\ntap RightPanel/Cell1\ntap RightPanel/Cell1\n" +
-                "wait 1.2\ntap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\nwait 1\n");
+                "wait 1.2\ntap CapeSlot\nwait 1\ntap RightPanel/Cell0\nwait 1.2\ntap Next\nuntil InSalon\nwait 2.3\n" +
+                "tap HeadButton\nwait 1.2\ntap Head/Chest/Items/item1\ntap Head/Chest/Items/item1\nwait 0.5\n");
 
     const auto dumps = Play("", std::string(kMenuToLooks) + "dump\ntap Next\nuntil InSalon\nwait 1\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
@@ -47,12 +49,15 @@ TEST_F(LooksPlay, ALookBoughtBeforeACrashIsStillBoughtChosenAndWornAndPaidForOnc
     EXPECT_EQ(store["ScissorsStar"].AsInt(), 1);
     EXPECT_EQ(store["scissors"].AsText(), "ScissorsStar");
     EXPECT_EQ(store["Cape"].AsText(), "CapeHearts");
-    EXPECT_EQ(store["CoinsCount"].AsInt(), 14);
+    EXPECT_EQ(store["CoinsCount"].AsInt(), 9) << "a look of 6 and an item of 5, each paid once";
+    int items = 0;
+    for (const auto& [key, value] : store.Entries()) items += key.starts_with("Accessory") && value.AsInt() == 1;
+    EXPECT_EQ(items, 1);
     EXPECT_EQ(SpriteOf(dumps[0], "ScissorsSlot/scissors"), "star");
 
     EXPECT_EQ(SpriteOf(dumps[1], "scissors/Picture/Art"), "star");
     EXPECT_EQ(SpriteOf(dumps[1], "HangingCape", "SpriteRenderer"), "hearts");
-    EXPECT_EQ(ObjectIn(dumps[1], "Coins/Balance")["components"]["Text"]["text"].AsText(), "14");
+    EXPECT_EQ(ObjectIn(dumps[1], "Coins/Balance")["components"]["Text"]["text"].AsText(), "9");
 }
 
 // The way on is there as soon as a look has been chosen, also while it flies.
