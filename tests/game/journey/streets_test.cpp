@@ -66,11 +66,12 @@ protected:
     /// Runs until the character model raises that event; answers with the game time that it took.
     static double UntilRaised(Callback& event) {
         bool raised = false;
-        const auto hear = [&raised] { raised = true; };
-        event += {nullptr, hear};
+        // The very handler that was added is the one taken off, so that no later raise reaches this frame.
+        const Handler<> hear{nullptr, [&raised] { raised = true; }};
+        event += hear;
         const double start = Clock::Now();
         for (int frame = 0; frame < 3600 && !raised; ++frame) Frames();
-        event -= {nullptr, hear};
+        event -= hear;
         return Clock::Now() - start;
     }
 
