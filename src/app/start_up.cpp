@@ -5,6 +5,7 @@
 #include "framework/localization/localization_resources.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/splash_movie.h"
+#include "framework/services/analytics_log.h"
 #include "framework/ui/tween_init.h"
 #include "game/common/sleepless_scene_offer.h"
 
@@ -16,10 +17,12 @@ using namespace MOX::SceneManagement;
 void AddStartUpHooks() {
     // Within a phase, hooks run in the order of these lines.
     Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &SplashMovie::Play);
+    Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &AnalyticsLog::AnalyticsEngineLog::Subscrbe);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::InitLocalization::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Initialize::TweenInit::InitDefault);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AnalyticsLog::AnalyticsSdkLog::Subscribe);
 }
 
 void MarkSceneOffers() { InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }
