@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/data.h"
 #include "engine/core/lasting.h"
@@ -42,7 +43,8 @@ void AnalyticsJournal::Append(const engine::Data& line) const {
         file << text;
         if (!file.flush()) throw std::runtime_error("Cannot write " + path);
     } catch (const std::exception& e) {
-        engine::Log::Exception(e);
+        if (!std::exchange(_warned, true))
+            engine::Log::Warning(std::string("Analytics could not be written: ") + e.what());
     }
 }
 

@@ -23,7 +23,7 @@ public:
 
     explicit AnalyticsJournal(std::string fileName, std::size_t bound = kDefaultBound);
 
-    /// Main thread only. A file that cannot be written loses the line, and says so in the log.
+    /// Main thread only. A file that cannot be written loses the line, and warns of it once: the game plays on.
     void Append(const engine::Data& line) const;
     std::string Path() const;
     /// Where the older lines go.
@@ -33,6 +33,7 @@ public:
 private:
     std::string _fileName;
     std::size_t _bound;
+    mutable bool _warned = false;
 };
 
 /// The engine's own analytics service.

@@ -5,6 +5,7 @@
 
 #include "engine/core/data.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/json.h"
 #include "support/engine_test.h"
@@ -55,11 +56,20 @@ TEST_F(AnalyticsStandIn, AFullFileIsMovedAsideAndNoLineIsLost) {
     EXPECT_EQ(kept, std::vector(written.end() - std::ptrdiff_t(kept.size()), written.end()));
 }
 
-TEST_F(AnalyticsStandIn, AnUnwritableFileLosesTheLineAndSaysSo) {
+TEST_F(AnalyticsStandIn, AnUnwritableFileLosesTheLineAndWarnsOnceWithoutStoppingTheGame) {
     const AnalyticsJournal journal("blocked.jsonl", 100);
     std::filesystem::create_directories(journal.Path()); // a folder where the file should be
+    int warnings = 0;
+    const engine::Handler<engine::LogLevel, std::string_view> hear{
+        nullptr, [&warnings, &journal](engine::LogLevel level, std::string_view line) {
+            warnings += level == engine::LogLevel::Warning && line.find(journal.Path()) != std::string_view::npos;
+        }};
+    engine::Log::Written() += hear;
     journal.Append(Data::Map({{"event", "Lost"}}));
-    EXPECT_TRUE(TakeError(journal.Path()));
+    journal.Append(Data::Map({{"event", "Lost again"}}));
+    engine::Log::Written() -= hear;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(journal.Path()));
 }
 
 } // namespace
