@@ -5,6 +5,7 @@
 #include "framework/localization/localization_resources.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/splash_movie.h"
+#include "framework/services/in_app_update.h"
 #include "framework/ui/tween_init.h"
 #include "game/common/sleepless_scene_offer.h"
 
@@ -16,6 +17,7 @@ using namespace MOX::SceneManagement;
 void AddStartUpHooks() {
     // Within a phase, hooks run in the order of these lines.
     Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &SplashMovie::Play);
+    Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &Services::InAppUpdate::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::InitLocalization::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
