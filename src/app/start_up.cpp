@@ -6,6 +6,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/splash_movie.h"
 #include "framework/services/analytics_log.h"
+#include "framework/services/in_app_update.h"
 #include "framework/ui/tween_init.h"
 #include "game/common/sleepless_scene_offer.h"
 
@@ -18,6 +19,7 @@ void AddStartUpHooks() {
     // Within a phase, hooks run in the order of these lines.
     Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &SplashMovie::Play);
     Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &AnalyticsLog::AnalyticsEngineLog::Subscrbe);
+    Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &Services::InAppUpdate::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::InitLocalization::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
