@@ -35,7 +35,7 @@ TEST_F(Programs, ADamagedOrUnwritableStoreCostsNoGameAndNoLastGoodSave) {
         std::filesystem::create_directories(scratch.path + "/data");
         WriteFile(scratch.path + "/data/settings.json.backup", good);
         WriteFile(scratch.path + "/data/settings.json", bytes);
-        const Outcome outcome = Run("playtest --scene InSalon", "until InSalon\nmonkey 20\ndump\n");
+        const Outcome outcome = Run("playtest --scene InSalon", "until InSalon\nwait 2\ndump\n");
         EXPECT_EQ(outcome.exitCode, 0) << damage << ": " << outcome.log;
         ASSERT_EQ(outcome.Dumps().size(), 1u) << damage;
         EXPECT_EQ(outcome.Dumps()[0]["store"]["CoinsCount"].AsInt(), 7) << damage;
@@ -45,7 +45,7 @@ TEST_F(Programs, ADamagedOrUnwritableStoreCostsNoGameAndNoLastGoodSave) {
     // A data folder that cannot be made: the game plays on, with its settings in memory.
     std::filesystem::remove_all(scratch.path + "/data");
     WriteFile(scratch.path + "/data", "a file, not a folder");
-    const Outcome outcome = Run("playtest --scene InSalon", "until InSalon\nmonkey 20\ndump\n");
+    const Outcome outcome = Run("playtest --scene InSalon", "until InSalon\nwait 2\ndump\n");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
     EXPECT_EQ(outcome.Dumps().size(), 1u);
 }
