@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kClearAfter = 3, kRemoveAfter = 0.5f, kStarFlight = 1, kPraiseSeconds = 5;
 constexpr float kTiltPull = 50, kPlainFall = 10;
+/// How long the reset zone stays armed once the lid has closed.
+constexpr float kResetSeconds = 1;
 
 void Deselect(const Ref<SceneObject>& candy) {
     if (!candy) return;
@@ -229,6 +231,15 @@ void CandyController::SpawnCandys(int count) {
 void CandyController::ResizeCandys() {
     for (const Ref<SceneObject>& original : candysSpawner1)
         if (original) original->SetLocalScale({candySize, candySize, candySize});
+}
+
+void CandyController::ArmResetZone() {
+    if (!reseter) return;
+    reseter->SetActive(true);
+    const Ref<SceneObject> zone = reseter;
+    CallAfter(kResetSeconds, {this, [zone] {
+                                  if (zone) zone->SetActive(false);
+                              }});
 }
 
 void CandyController::LoadLevel() { C_manager_kandi::Inst().lowGraphen = false; }

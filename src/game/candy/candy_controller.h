@@ -82,6 +82,8 @@ protected:
     void Prepare();
     void ScheduleLowGraphicsCheck();
     void RestartClearTimer();
+    /// For a moment after the lid closes, a candy that the lid lifted out is sent back in.
+    void ArmResetZone();
     Routine DelSelection();
     Routine StarFly(Ref<SceneObject> a, Ref<SceneObject> b, float duration);
     Routine QuietTimer(float seconds);

@@ -23,7 +23,7 @@ using MOX::AudioController;
 constexpr Vec3 kMachinePlace{0.1f, 3, 0};
 constexpr Vec3 kOutOfSight{1000, 1000, 0};
 constexpr float kTubeRest = 5.3f, kTubeIn = 7, kTubeOut = 15, kLidOpen = 13;
-constexpr float kTubeSeconds = 1, kLidSeconds = 1, kCloseSeconds = 2.5f, kResetSeconds = 1;
+constexpr float kTubeSeconds = 1, kLidSeconds = 1, kCloseSeconds = 2.5f;
 constexpr float kFirstHintAfter = 4;
 
 void StashCarriedCharacter() {
@@ -125,13 +125,7 @@ void C_torg_man_1::DropAndClose() {
 }
 
 void C_torg_man_1::LidClosed() {
-    if (reseter) {
-        reseter->SetActive(true);
-        const Ref<SceneObject> zone = reseter;
-        CallAfter(kResetSeconds, {this, [zone] {
-                                      if (zone) zone->SetActive(false);
-                                  }});
-    }
+    ArmResetZone();
     SetButtons(0, true);
     gravityForAccelerometer = true;
     TubeOut();

@@ -13,7 +13,7 @@ namespace {
 
 using MOX::AudioController;
 
-constexpr float kTubeIn = 5.3f, kTubeOut = 10, kLidOpen = 13, kMove = 0.5f, kClose = 1, kResetSeconds = 1;
+constexpr float kTubeIn = 5.3f, kTubeOut = 10, kLidOpen = 13, kMove = 0.5f, kClose = 1;
 constexpr float kRampSeconds = 3, kRefillAfter = 1, kFirstStepAfter = 2, kTiltDistance = 4;
 constexpr int kPairsToLearn = 12;
 
@@ -67,13 +67,7 @@ void C_torg_tut::OpenLid() {
 }
 
 void C_torg_tut::LidClosed() {
-    if (reseter) {
-        reseter->SetActive(true);
-        const Ref<SceneObject> zone = reseter;
-        CallAfter(kResetSeconds, {this, [zone] {
-                                      if (zone) zone->SetActive(false);
-                                  }});
-    }
+    ArmResetZone();
     MoveYTo(tube, kTubeOut, kMove).SetEase(Ease::Linear);
     isReloading = false;
     gravityForAccelerometer = true;
