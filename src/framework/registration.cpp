@@ -11,6 +11,8 @@
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
+#include "framework/tester_menu/extensions.h"
+#include "framework/tester_menu/test_helper.h"
 #include "framework/ui/endless_rotation.h"
 #include "framework/ui/linker.h"
 #include "framework/ui/quality_settings_menu.h"
@@ -42,6 +44,10 @@ void RegisterFrameworkTypes() {
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
     Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
+
+    // The testers' menu
+    Types::Register<HiddenMenuSettings, HiddenInformation, HiddenInformation::TestHelper>();
+    Utility::MarkFrameworkExtensions();
 }
 
 } // namespace MOX
