@@ -197,11 +197,13 @@ float Window::AddControlLines(float top) {
 }
 
 void Window::AddFixedControls(const Ref<UiRect>& row) {
-    AddButton(row, "Rate app", [] { OpenRateAppURL(); });
+    AddButton(row, "Rate app", [] { OpenRateAppURL(); })->Self()->SetName("RateApp");
     AddToggle(row, "Test Helper", bool(FindFirst<TestHelper>()),
-              [](CanvasConstructor::ChangeToggle& toggle, bool on) { ToggleTestHelper(toggle, on); });
-    AddButton(row, "Clear data", [] { SettingsStore::RemoveAll(); });
-    AddButton(row, "Close", [window = shared_from_this()] { window->CloseWindow(); });
+              [](CanvasConstructor::ChangeToggle& toggle, bool on) { ToggleTestHelper(toggle, on); })
+        ->Self()
+        ->SetName("TestHelper");
+    AddButton(row, "Clear data", [] { SettingsStore::RemoveAll(); })->Self()->SetName("ClearData");
+    AddButton(row, "Close", [window = shared_from_this()] { window->CloseWindow(); })->Self()->SetName("Close");
 }
 
 float Window::AddBlocks(float top) {

@@ -21,7 +21,7 @@ namespace {
 constexpr int kPortraitLineLength = 55, kLandscapeLineLength = 110;
 constexpr float kButtonWidthShare = 0.065f, kButtonHeightShare = 0.06f;
 constexpr float kLogMargin = 5, kLogRightMargin = 15, kLogWidthShare = 0.95f;
-constexpr float kSliderGap = 1.1f, kSliderLength = 3, kControlGap = 3;
+constexpr float kSliderGap = 1.1f, kSliderLength = 3, kControlGap = 3, kLabelOutline = 2;
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -129,6 +129,8 @@ void Helper::ShowControls(Gui& gui) {
         btnStyle = Gui::ButtonStyle();
         labelStyle = Gui::LabelStyle();
         btnStyle.fontSize = labelStyle.fontSize = std::floor(mainBtnRect.height / 2);
+        // Its words stand over whatever the scene shows.
+        labelStyle.outline = kLabelOutline;
         stylesMade = true;
     }
     if (openErrorsLog) return ShowErrorLog(gui);
