@@ -78,6 +78,14 @@ TEST_F(HiddenMenuTest, TheSixthTapWithinEightSecondsOfTheFirstOpensTheGate) {
     EXPECT_EQ(Get<Camera>("Camera")->background, Color(0.549f, 0.224f, 0.224f, 1));
 }
 
+TEST_F(HiddenMenuTest, TapsOnAColliderInTheWorldCountAsWell) {
+    LoadScene("Camera: {tag: MainCamera, Camera: {}}\nCorner: {BoxCollider: {size: [1, 1]}, HiddenInformation: {}}");
+    TapCorner(6);
+    Frames(2);
+    EXPECT_TRUE(IsIn("HiddenMenu"));
+    EXPECT_TRUE(Has("AccessGate"));
+}
+
 TEST_F(HiddenMenuTest, AnInactiveCornerIgnoresTapsAndTheEditorNeedsFourAndNoCode) {
     LoadCorner(false);
     TapCorner(8);
