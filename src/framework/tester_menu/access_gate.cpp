@@ -31,7 +31,8 @@ void AccessGateWindow::Wire() {
 }
 
 void AccessGateWindow::CheckValidPassword() {
-    if (!OnSuccess || !passwordInput || passwordInput->text != targetValue) return;
+    // A build without a code keeps the gate shut.
+    if (!OnSuccess || !passwordInput || targetValue.empty() || passwordInput->text != targetValue) return;
     if (destroyWindowOnSuccses) DestroyWindow();
     OnSuccess(returnToSceneOnCancel);
 }

@@ -10,6 +10,7 @@
 #include "framework/core/hidden_menu_extension.h"
 #include "framework/core/service_container.h"
 #include "framework/core/settings.h"
+#include "framework/tester_menu/access_gate.h"
 #include "framework/tester_menu/hidden_window.h"
 #include "framework/tester_menu/test_helper.h"
 #include "framework/ui/panel_test.h"
@@ -128,6 +129,18 @@ TEST_F(HiddenMenuTest, OnlyTheBuildsCodeOpensTheGateAndTheCodeIsNeverLogged) {
     EXPECT_FALSE(Has("AccessGate"));
     EXPECT_TRUE(Has("HiddenMenu/RectView/Content/Controls"));
     EXPECT_FALSE(Logged(code));
+}
+
+TEST_F(HiddenMenuTest, AGateWithoutACodeStaysShutAndOneWithoutASceneJustGoes) {
+    int opened = 0;
+    const auto gate = Utility::AccessGateWindow::Show(
+        "", [&](const std::string&) { ++opened; }, "", true);
+    Frames();
+    gate->CheckValidPassword();
+    EXPECT_EQ(opened, 0);
+    gate->CancelGate();
+    Frames();
+    EXPECT_FALSE(Has("AccessGate"));
 }
 
 TEST_F(HiddenMenuTest, CancelAtTheGateReloadsTheLeftSceneAfresh) {
