@@ -139,6 +139,7 @@ void Helper::ShowControls(Gui& gui) {
 
 void Helper::ShowErrorLog(Gui& gui) {
     const GuiRect area{kLogMargin, 0, float(Screen::Width()) - kLogRightMargin, float(Screen::Height())};
+    gui.Box(area); // the log reads as a page of its own, over whatever the scene shows
     scrollPosition = gui.ScrollView(area, scrollPosition, errorContentRect.height, [&] {
         const GuiRect content{0, 0, errorContentRect.width - Gui::kScrollBarWidth, errorContentRect.height};
         if (gui.InvisibleButton(content)) CloseErrorLog();
