@@ -1,5 +1,6 @@
 #include "device/system_info.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sys/utsname.h>
 #include <thread>
