@@ -10,6 +10,8 @@
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
+#include "framework/services/native_notifications.h"
+#include "framework/services/notification_builder.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/endless_rotation.h"
 #include "framework/ui/linker.h"
@@ -34,6 +36,10 @@ void RegisterFrameworkTypes() {
 
     // Links and translated labels
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton, ExternalLinkComponent>();
+
+    // Reminders, and their place in the testers' menu
+    Types::Register<NotificationBuilder>();
+    NativeNotifications::MarkHiddenMenuExtensions();
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
