@@ -36,14 +36,14 @@ void RegisterFrameworkTypes() {
 
     // Links and translated labels
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton, ExternalLinkComponent>();
-
-    // Reminders, and their place in the testers' menu
-    Types::Register<NotificationBuilder>();
-    NativeNotifications::MarkHiddenMenuExtensions();
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
 #pragma clang diagnostic pop
+
+    // Reminders, and their place in the testers' menu
+    Types::Register<NotificationBuilder>();
+    NativeNotifications::MarkHiddenMenuExtensions();
 
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
