@@ -7,6 +7,8 @@
 #include "framework/core/small_components.h"
 #include "framework/hints/gesture_demo.h"
 #include "framework/localization/language_text.h"
+#include "framework/rate_me/rate_me_base_offer.h"
+#include "framework/rate_me/rate_me_views.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
@@ -42,6 +44,10 @@ void RegisterFrameworkTypes() {
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
     Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
+
+    using namespace RateMePlugin;
+    Types::Register<PanelScript, StarScript, RateButtonScript, CloseButton, TextScript>();
+    RataMeBaseOffer::Register();
 }
 
 } // namespace MOX
