@@ -16,7 +16,6 @@ namespace RateMePlugin {
 using MOX::OfferReply;
 using MOX::SceneManagement::InitializeSceneOfferAttribute;
 using MOX::SceneManagement::SceneLoaderBase;
-using MOX::SceneManagement::SceneOfferBase;
 
 namespace {
 
