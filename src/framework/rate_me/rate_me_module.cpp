@@ -42,6 +42,8 @@ struct State {
     bool positive = false;
     PlayingSound activeSound;
     RoutineHandle delayToAutoReciew;
+    /// From a rating that was sent until the review has answered: further taps are not counted again.
+    bool awaitingReview = false;
     Ref<SceneObject> rate_me_panel;
     SafeEvent<Handler<bool>> onCloseDialogue;
 };
@@ -149,6 +151,7 @@ void RateMeModule::CancelAutoReview() {
 
 void RateMeModule::OnRateStarClicked(bool positive, float /*xOffset*/) {
     State& state = Module();
+    if (state.awaitingReview) return; // the verdict that was sent stands
     state.positive = positive;
     CancelAutoReview();
     if (positive)
@@ -164,7 +167,9 @@ void RateMeModule::Count(int& counter, std::string_view key) {
 void RateMeModule::OnRateButtonClicked() {
     State& state = Module();
     CancelAutoReview();
+    if (state.awaitingReview) return;
     if (state.positive) {
+        state.awaitingReview = true;
         Count(state.countOfPositiveReview, prefPositiveCountKey);
         MOX::Services::InAppReview::Launch(&RateMeModule::OnReviewCompleted);
         return;
@@ -175,7 +180,7 @@ void RateMeModule::OnRateButtonClicked() {
 
 void RateMeModule::OnDialogClosed() {
     State& state = Module();
-    if (state.positive) return OnRateButtonClicked();
+    if (state.positive || state.awaitingReview) return OnRateButtonClicked();
     CancelAutoReview();
     Count(state.countOfCloseDialog, prefCloseCountKey);
     OnReviewCompleted();
@@ -184,6 +189,7 @@ void RateMeModule::OnDialogClosed() {
 void RateMeModule::OnReviewCompleted() {
     State& state = Module();
     const DialogState shown = state.dialogState;
+    state.awaitingReview = false;
     SetDialogueState(DialogState::Hide);
     if (state.onCloseDialogue) return state.onCloseDialogue.Invoke(state.positive);
     // A dialogue that is part of a scene, with no offer waiting for it, still has to lead somewhere.

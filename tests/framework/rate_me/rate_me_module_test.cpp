@@ -156,13 +156,19 @@ TEST_F(RateMeTest, AGoodStarRatesByItselfAfterASecondUnlessABadOneFollows) {
     EXPECT_EQ(verdicts, std::vector<bool>{false});
 }
 
-TEST_F(RateMeTest, ClosingAfterAGoodStarCountsAsAGoodRating) {
+TEST_F(RateMeTest, ClosingAfterAGoodStarCountsAsAGoodRatingOnce) {
     Open();
     Press(3);
     Get<CloseButton>("Close")->Close();
-    EXPECT_EQ(RateMeModule::countOfPositiveReview(), 1);
-    EXPECT_EQ(RateMeModule::countOfCloseDialog(), 0);
     EXPECT_FALSE(RateMeModule::IsAutoReviewPending());
+    // Taps while the review is on its way count nothing more, and end nothing twice.
+    Get<CloseButton>("Close")->Close();
+    Press(0);
+    RateButton()->Click();
+    RunFor(1.1);
+    EXPECT_EQ(RateMeModule::countOfPositiveReview(), 1);
+    EXPECT_EQ(RateMeModule::countOfNegativeReview(), 0);
+    EXPECT_EQ(RateMeModule::countOfCloseDialog(), 0);
     FinishReview();
     EXPECT_EQ(verdicts, std::vector<bool>{true});
     EXPECT_EQ(StorePlugIns::Launches(), 1);
