@@ -14,6 +14,46 @@ using RateMePlugin::RateMeStarAnimatorController;
 
 using RateMeOfferTest = GameTest;
 
+/// The game's offer, over the bare scenes of the loader's tests: "A" stands for a street, "B" for the rate-me scene.
+struct StreetsOfA : RateMeOffer {
+    SceneNames ScenesList() const override { return {"A"}; }
+    std::string OfferScene() const override { return "B"; }
+};
+
+class RateMeOfferFlow : public SceneFlowTest {
+protected:
+    RateMeOfferFlow() { Loader::AddOffer(offer); }
+
+    /// From "A" towards "First", with that many streets shown in the run: where the switch lands first.
+    static std::string LeaveStreet(int count) {
+        Switch("A");
+        RateMeOffer::rateUsCounter = count;
+        Switch("First");
+        return Current();
+    }
+    static void CloseDialogue() {
+        RateMePlugin::CloseButton::OnClose().Invoke();
+        Finish();
+    }
+
+    std::shared_ptr<StreetsOfA> offer = std::make_shared<StreetsOfA>();
+};
+
+TEST_F(RateMeOfferFlow, TheDialogueComesBetweenAStreetAndItsTargetAtMostEveryThreeMinutes) {
+    EXPECT_EQ(LeaveStreet(2), "First");
+    EXPECT_EQ(LeaveStreet(3), "B");
+    EXPECT_TRUE(RateMeModule::IsVisible());
+    CloseDialogue();
+    EXPECT_EQ(Current(), "First") << "the journey goes on where it was going";
+    EXPECT_EQ(RateMeModule::countOfCloseDialog(), 1);
+    EXPECT_EQ(LeaveStreet(4), "First") << "too soon after the last one";
+    RunFor(RateMeOffer::interval_seconds);
+    EXPECT_EQ(LeaveStreet(5), "First");
+    EXPECT_EQ(LeaveStreet(6), "B");
+    CloseDialogue();
+    EXPECT_EQ(Current(), "First");
+}
+
 TEST_F(RateMeOfferTest, ItAsksOnTheThirdStreetOfARunAndThenOnEveryEvenOne) {
     RateMeOffer offer;
     ASSERT_FALSE(offer.IsEmpty());
