@@ -12,6 +12,8 @@
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
+#include "framework/services/native_notifications.h"
+#include "framework/services/notification_builder.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/endless_rotation.h"
 #include "framework/ui/linker.h"
@@ -40,6 +42,10 @@ void RegisterFrameworkTypes() {
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
 #pragma clang diagnostic pop
+
+    // Reminders, and their place in the testers' menu
+    Types::Register<NotificationBuilder>();
+    NativeNotifications::MarkHiddenMenuExtensions();
 
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
