@@ -7,6 +7,8 @@
 #include "framework/core/small_components.h"
 #include "framework/hints/gesture_demo.h"
 #include "framework/localization/language_text.h"
+#include "framework/rate_me/rate_me_base_offer.h"
+#include "framework/rate_me/rate_me_views.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
@@ -54,6 +56,11 @@ void RegisterFrameworkTypes() {
     // The testers' menu
     Types::Register<HiddenMenuSettings, HiddenInformation, HiddenInformation::TestHelper>();
     Utility::MarkFrameworkExtensions();
+
+    // The rating dialogue
+    using namespace RateMePlugin;
+    Types::Register<PanelScript, StarScript, RateButtonScript, CloseButton, TextScript>();
+    RataMeBaseOffer::Register();
 }
 
 } // namespace MOX
