@@ -1,0 +1,200 @@
+#include "game/salon/touch_painting.h"
+
+#include <cmath>
+
+#include "engine/animation/tweens.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDefaultFadeSeconds = 0.5f;
+
+/// A private texture of the sprite's own pixels, shown in its place.
+Ref<Texture> TakeOver(const Ref<SpriteRenderer>& renderer, Vec2 pivot, Bitmap pixels) {
+    const float pixelsPerUnit = renderer->sprite->PixelsPerUnit();
+    const Ref<Texture> copy = Asset::Create<Texture>(std::move(pixels));
+    renderer->sprite = Sprite::Of(copy, pivot, pixelsPerUnit);
+    return copy;
+}
+
+/// The texture's own pixels. Changes to them show once the texture is marked as edited again.
+Bitmap& PixelsOf(const Ref<Texture>& texture) { return const_cast<Bitmap&>(texture->Pixels()); }
+
+void Upload(const Ref<Texture>& texture) { texture->EditPixels(); }
+
+/// Rows of a bitmap run from the top; the brush counts from the bottom.
+Pixel& FromBottom(Bitmap& pixels, int column, int row) { return pixels.At(column, pixels.height - 1 - row); }
+
+bool InsideDisc(int i, int j, Vec2 centre, float radius) {
+    const float dx = float(i) - centre.x, dy = float(j) - centre.y, squared = radius * radius;
+    return dx * dx / squared + dy * dy / squared <= 1;
+}
+
+std::uint8_t AlphaByte(float alpha) { return Pixel::From(Color(0, 0, 0, alpha)).a; }
+
+} // namespace
+
+glm::ivec2 PictureArea::PixelAt(Vec2 screenPoint, glm::ivec2 size) const {
+    const Vec3 world = Camera::Main()->ScreenToWorld(screenPoint);
+    // Halves go to the even neighbour, as `nearbyint` does in the default rounding mode.
+    const float x = std::nearbyint((world.x - _left) * float(size.x) / (_right - _left));
+    const float y = std::nearbyint((world.y - _bottom) * float(size.y) / (_top - _bottom));
+    return {int(x) - 1, int(y) - 1};
+}
+
+void Draw::Describe(Fields& fields) {
+    fields("_radius", _radius)("_paintColor", _paintColor)("_percent", _percent)("_timeFade", _timeFade);
+    fields("_finishPaint", _finishPaint)("_currentResultPixels", _currentResultPixels);
+    fields("_countResultPixels", _countResultPixels);
+    fields.Method("HideTexture", &Draw::HideTexture);
+}
+
+void Draw::WhenStarted() {
+    _spriteRenderer = GetComponent<SpriteRenderer>();
+    Bitmap pixels = _spriteRenderer->sprite->CopyPixels();
+    _size = {pixels.width, pixels.height};
+    _countResultPixels = int(std::ranges::count_if(pixels.pixels, [](const Pixel& pixel) { return pixel.a > 0; }));
+    _texture = TakeOver(_spriteRenderer, Vec2(0.5f), std::move(pixels));
+
+    const Vec3 at = Self()->Position(), scale = Self()->WorldScale();
+    const Vec2 halfSize = Vec2(_size) / 2.0f / _spriteRenderer->sprite->PixelsPerUnit();
+    _area = {._left = at.x - halfSize.x * scale.x,
+             ._right = at.x + halfSize.x * scale.x,
+             ._top = at.y + halfSize.y * scale.y,
+             ._bottom = at.y - halfSize.y * scale.y};
+}
+
+void Draw::Update() {
+    if (Input::IsHeld()) PaintAt(Input::PointerPosition());
+}
+
+void Draw::PaintAt(Vec2 screenPoint) {
+    if (_finishPaint) return;
+    _mouseClickPosition = Vec2(Camera::Main()->ScreenToWorld(screenPoint));
+    const glm::ivec2 pixel = _area.PixelAt(screenPoint, _size);
+    _x = pixel.x;
+    _y = pixel.y;
+    if (_x < -(_radius / 2) || _y < -(_radius / 2) || _x > _size.x || _y > _size.y) return;
+
+    _startX = std::max(_x - _radius, 0);
+    _startY = std::max(_y - _radius, 0);
+    _finishX = std::min(_x + _radius, _size.x);
+    _finishY = std::min(_y + _radius, _size.y);
+    Bitmap& pixels = PixelsOf(_texture);
+    bool anyOpaque = false;
+    for (int j = _startY; j < _finishY && !anyOpaque; ++j)
+        for (int i = _startX; i < _finishX && !anyOpaque; ++i) anyOpaque = FromBottom(pixels, i, j).a > 0;
+    if (!anyOpaque) return;
+
+    if (Colour(pixels)) _finishPaint = true;
+    Upload(_texture);
+}
+
+bool Draw::Colour(Bitmap& pixels) {
+    // Compared as stored: a paint colour that bytes cannot hold exactly still matches what it has painted.
+    const Pixel paint = Pixel::From(_paintColor);
+    const float limit = _percent * float(_countResultPixels);
+    const Vec2 centre(_x, _y);
+    for (int i = _startX; i < _finishX; ++i)
+        for (int j = _startY; j < _finishY; ++j) {
+            Pixel& pixel = FromBottom(pixels, i, j);
+            if (!InsideDisc(i, j, centre, float(_radius)) || pixel.a == 0 || pixel == paint) continue;
+            pixel = paint;
+            if (float(++_currentResultPixels) > limit) return true;
+        }
+    return false;
+}
+
+void Draw::HideTexture() {
+    if (_timeFade <= 0) _timeFade = kDefaultFadeSeconds;
+    FadeTo(_spriteRenderer ? _spriteRenderer : GetComponent<SpriteRenderer>(), 0, _timeFade);
+}
+
+void PaintingAlfa::Describe(Fields& fields) {
+    fields("_radius", _radius)("_alfa", _alfa)("_percent", _percent);
+    fields("_currentCountPixels", _currentCountPixels)("_countPixels", _countPixels);
+}
+
+void PaintingAlfa::WhenStarted() {
+    _spriteRenderer = GetComponent<SpriteRenderer>();
+    const Ref<Sprite> original = _spriteRenderer->sprite;
+    const Vec2 pivot = original->Pivot();
+    Bitmap pixels = original->CopyPixels();
+    const std::uint8_t veil = AlphaByte(_alfa);
+    for (Pixel& pixel : pixels.pixels) {
+        if (pixel.a > 0) ++_countPixels;
+        pixel.a = veil;
+    }
+    const Vec2 size(pixels.width, pixels.height);
+    _texture = TakeOver(_spriteRenderer, pivot, std::move(pixels));
+
+    const float pixelsPerUnit = _spriteRenderer->sprite->PixelsPerUnit();
+    const Vec3 at = Self()->Position(), scale = Self()->WorldScale();
+    const Vec2 p = pivot * size;
+    _area = {._left = at.x - p.x / pixelsPerUnit * scale.x,
+             ._right = at.x + (size.x - p.x) / pixelsPerUnit * scale.x,
+             ._top = at.y + (size.y - p.y) / pixelsPerUnit * scale.y,
+             ._bottom = at.y - p.y / pixelsPerUnit * scale.y};
+}
+
+void PaintingAlfa::WhenPointerDown(const PointerEvent& event) {
+    _previousMouseClickPosition = _area.PixelAt(event.position, {_texture->Width(), _texture->Height()});
+    PaintStep(event.position);
+}
+
+void PaintingAlfa::WhenDragged(const PointerEvent& event) {
+    _previousMouseClickPosition = _currentMouseClickPosition;
+    PaintStep(event.position);
+}
+
+void PaintingAlfa::WhenPointerUp(const PointerEvent&) { _previousMouseClickPosition = {0, 0}; }
+
+void PaintingAlfa::PaintStep(Vec2 screenPoint) {
+    const glm::ivec2 size(_texture->Width(), _texture->Height());
+    _currentMouseClickPosition = _area.PixelAt(screenPoint, size);
+    const glm::ivec2 at = _currentMouseClickPosition;
+    if (at.x < -_radius || at.y < -_radius || at.x > size.x + _radius || at.y > size.y + _radius) return;
+    if (DrawLine(_previousMouseClickPosition, at)) Upload(_texture);
+}
+
+bool PaintingAlfa::DrawLine(glm::ivec2 start, glm::ivec2 end) {
+    if (start == glm::ivec2(0)) return false;
+    Reveal(start);
+    const int dx = std::abs(end.x - start.x), dy = std::abs(end.y - start.y);
+    const glm::ivec2 towards(end.x > start.x ? 1 : -1, end.y > start.y ? 1 : -1);
+    const float limit = _percent * float(_countPixels);
+    int error = dx - dy;
+    for (glm::ivec2 point = start; point != end;) {
+        const int e2 = 2 * error;
+        if (e2 < dx) point.y += towards.y;
+        if (e2 > -dy) point.x += towards.x;
+        error += (e2 < dx ? dx : 0) - (e2 > -dy ? dy : 0);
+        if (point != end) Reveal(point);
+        if (float(_currentCountPixels) > limit) {
+            if (OnPaintingFinishedEvent.HasListeners()) OnPaintingFinishedEvent();
+            return false;
+        }
+    }
+    return true;
+}
+
+void PaintingAlfa::Reveal(glm::ivec2 point) {
+    Bitmap& pixels = PixelsOf(_texture);
+    const std::uint8_t veil = AlphaByte(_alfa);
+    const Vec2 centre(point);
+    const float radius = float(_radius);
+    const int fromX = std::max(int(centre.x - radius), 0), fromY = std::max(int(centre.y - radius), 0);
+    for (int i = fromX; float(i) < centre.x + radius && i < pixels.width; ++i)
+        for (int j = fromY; float(j) < centre.y + radius && j < pixels.height; ++j) {
+            Pixel& pixel = FromBottom(pixels, i, j);
+            if (!InsideDisc(i, j, centre, radius) || pixel.a > veil) continue;
+            pixel.a = 255;
+            ++_currentCountPixels;
+        }
+}
+
+} // namespace game
