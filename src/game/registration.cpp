@@ -12,6 +12,7 @@
 #include "game/journey/client_choice_registration.h"
 #include "game/journey/cut_scene_registration.h"
 #include "game/journey/main_menu_registration.h"
+#include "game/journey/play_money.h"
 #include "game/journey/reception_registration.h"
 #include "game/journey/streets_registration.h"
 #include "game/looks/registration.h"
@@ -54,6 +55,8 @@ void RegisterGameTypes() {
     RegisterClientChoiceTypes();
     RegisterAuntCatTypes();
     RegisterMainMenuTypes();
+    engine::Types::Register<PaySceneController, MoneyController, DragableObj, TapableObj, DropObjResiver>();
+    engine::Types::Register<PlateDropController>();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
