@@ -24,8 +24,6 @@ Ref<Texture> TakeOver(const Ref<SpriteRenderer>& renderer, Vec2 pivot, Bitmap pi
 /// The texture's own pixels. Changes to them show once the texture is marked as edited again.
 Bitmap& PixelsOf(const Ref<Texture>& texture) { return const_cast<Bitmap&>(texture->Pixels()); }
 
-void Upload(const Ref<Texture>& texture) { texture->EditPixels(); }
-
 /// Rows of a bitmap run from the top; the brush counts from the bottom.
 Pixel& FromBottom(Bitmap& pixels, int column, int row) { return pixels.At(column, pixels.height - 1 - row); }
 
@@ -44,6 +42,17 @@ glm::ivec2 PictureArea::PixelAt(Vec2 screenPoint, glm::ivec2 size) const {
     const float x = std::nearbyint((world.x - _left) * float(size.x) / (_right - _left));
     const float y = std::nearbyint((world.y - _bottom) * float(size.y) / (_top - _bottom));
     return {int(x) - 1, int(y) - 1};
+}
+
+void ChangedRows::Add(int firstRow, int endRow) {
+    _from = std::min(_from, firstRow);
+    _to = std::max(_to, endRow);
+}
+
+// Bitmap rows run from the top.
+void ChangedRows::Send(const Ref<Texture>& texture) {
+    if (_from < _to) texture->EditRows(texture->Height() - _to, _to - _from);
+    *this = {};
 }
 
 void Draw::Describe(Fields& fields) {
@@ -91,7 +100,8 @@ void Draw::PaintAt(Vec2 screenPoint) {
     if (!anyOpaque) return;
 
     if (Colour(pixels)) _finishPaint = true;
-    Upload(_texture);
+    _changed.Add(_startY, _finishY);
+    _changed.Send(_texture);
 }
 
 bool Draw::Colour(Bitmap& pixels) {
@@ -158,7 +168,7 @@ void PaintingAlfa::PaintStep(Vec2 screenPoint) {
     _currentMouseClickPosition = _area.PixelAt(screenPoint, size);
     const glm::ivec2 at = _currentMouseClickPosition;
     if (at.x < -_radius || at.y < -_radius || at.x > size.x + _radius || at.y > size.y + _radius) return;
-    if (DrawLine(_previousMouseClickPosition, at)) Upload(_texture);
+    if (DrawLine(_previousMouseClickPosition, at)) _changed.Send(_texture);
 }
 
 bool PaintingAlfa::DrawLine(glm::ivec2 start, glm::ivec2 end) {
@@ -169,11 +179,12 @@ bool PaintingAlfa::DrawLine(glm::ivec2 start, glm::ivec2 end) {
     const float limit = _percent * float(_countPixels);
     int error = dx - dy;
     for (glm::ivec2 point = start; point != end;) {
+        const glm::ivec2 before = point;
         const int e2 = 2 * error;
         if (e2 < dx) point.y += towards.y;
         if (e2 > -dy) point.x += towards.x;
         error += (e2 < dx ? dx : 0) - (e2 > -dy ? dy : 0);
-        if (point != end) Reveal(point);
+        if (point != end) Reveal(point, before);
         if (float(_currentCountPixels) > limit) {
             if (OnPaintingFinishedEvent.HasListeners()) OnPaintingFinishedEvent();
             return false;
@@ -182,19 +193,59 @@ bool PaintingAlfa::DrawLine(glm::ivec2 start, glm::ivec2 end) {
     return true;
 }
 
-void PaintingAlfa::Reveal(glm::ivec2 point) {
+namespace {
+
+/// The columns of a row that a disc covers inside the picture: those that the pixel test takes, in one run.
+struct Span {
+    int from = 0, to = 0;
+
+    bool Holds(int column) const { return column >= from && column < to; }
+};
+
+Span DiscRow(Vec2 centre, float radius, int row, int width) {
+    const int first = std::max(int(centre.x - radius), 0);
+    const int last = std::max(std::min(int(std::ceil(centre.x + radius)), width), first);
+    const float rest = radius * radius - (float(row) - centre.y) * (float(row) - centre.y);
+    if (rest < 0) return {};
+    // Start from the exact circle and let the pixel test itself settle the ends, so that rounding cannot differ.
+    const float half = std::sqrt(rest);
+    int from = std::clamp(int(std::ceil(centre.x - half)), first, last),
+        to = std::clamp(int(centre.x + half) + 1, from, last);
+    while (from > first && InsideDisc(from - 1, row, centre, radius)) --from;
+    while (from < to && !InsideDisc(from, row, centre, radius)) ++from;
+    while (to < last && InsideDisc(to, row, centre, radius)) ++to;
+    while (to > from && !InsideDisc(to - 1, row, centre, radius)) --to;
+    return {from, to};
+}
+
+} // namespace
+
+void PaintingAlfa::Reveal(glm::ivec2 point, std::optional<glm::ivec2> previous) {
     Bitmap& pixels = PixelsOf(_texture);
     const std::uint8_t veil = AlphaByte(_alfa);
     const Vec2 centre(point);
     const float radius = float(_radius);
-    const int fromX = std::max(int(centre.x - radius), 0), fromY = std::max(int(centre.y - radius), 0);
-    for (int i = fromX; float(i) < centre.x + radius && i < pixels.width; ++i)
-        for (int j = fromY; float(j) < centre.y + radius && j < pixels.height; ++j) {
+    const auto coversRow = [&](Vec2 disc, int row) {
+        return row >= int(disc.y - radius) && float(row) < disc.y + radius;
+    };
+    const int firstRow = std::max(int(centre.y - radius), 0);
+    int j = firstRow;
+    for (; coversRow(centre, j) && j < pixels.height; ++j) {
+        const Span span = DiscRow(centre, radius, j, pixels.width);
+        const bool before = previous && coversRow(Vec2(*previous), j);
+        const Span done = before ? DiscRow(Vec2(*previous), radius, j, pixels.width) : Span{};
+        for (int i = span.from; i < span.to; ++i) {
+            if (done.Holds(i)) {
+                i = done.to - 1;
+                continue;
+            }
             Pixel& pixel = FromBottom(pixels, i, j);
-            if (!InsideDisc(i, j, centre, radius) || pixel.a > veil) continue;
+            if (pixel.a > veil) continue;
             pixel.a = 255;
             ++_currentCountPixels;
         }
+    }
+    _changed.Add(firstRow, j);
 }
 
 } // namespace game

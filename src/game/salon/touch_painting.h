@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/bitmap.h"
@@ -15,6 +18,17 @@ struct PictureArea {
 
     /// Pixels count from the lower left of a picture of that size.
     glm::ivec2 PixelAt(Vec2 screenPoint, glm::ivec2 size) const;
+};
+
+/// The rows of a picture changed since it was last shown, so that only they are sent on.
+class ChangedRows {
+public:
+    /// Pixel rows, counted from the bottom, the last excluded.
+    void Add(int firstRow, int endRow);
+    void Send(const Ref<Texture>& texture);
+
+private:
+    int _from = std::numeric_limits<int>::max(), _to = std::numeric_limits<int>::min();
 };
 
 /// Colours the opaque pixels of its sprite under the finger, wherever the finger is held, until a share of them is
@@ -47,6 +61,7 @@ private:
     Vec2 _mouseClickPosition{0};
     glm::ivec2 _size{0};
     PictureArea _area;
+    ChangedRows _changed;
     int _x = 0, _y = 0;
     int _startX = 0, _startY = 0, _finishX = 0, _finishY = 0;
     int _currentResultPixels = 0, _countResultPixels = 0;
@@ -77,13 +92,16 @@ private:
     void PaintStep(Vec2 screenPoint);
     /// False when the share was reached on the way, which leaves the rest of the line undrawn and unshown.
     bool DrawLine(glm::ivec2 start, glm::ivec2 end);
-    void Reveal(glm::ivec2 point);
+    /// Uncovers a disc. The disc revealed just before may be given: all of it is uncovered already, so it is passed
+    /// over.
+    void Reveal(glm::ivec2 point, std::optional<glm::ivec2> previous = std::nullopt);
 
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<Texture> _texture;
     /// (0, 0) is no stroke.
     glm::ivec2 _currentMouseClickPosition{0}, _previousMouseClickPosition{0};
     PictureArea _area;
+    ChangedRows _changed;
     int _currentCountPixels = 0, _countPixels = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "game/salon/touch_painting.h"
 
+#include <set>
+
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
 
@@ -102,6 +104,38 @@ TEST_F(TouchPainting, VeilCoversEveryPixelAndATapUncoversOneDisc) {
     EXPECT_EQ(veil->CurrentCountPixels(), Count([](const Pixel& p) { return p.a == 255; }));
     EXPECT_GE(veil->CurrentCountPixels(), 25);
     EXPECT_LE(veil->CurrentCountPixels(), 36);
+}
+
+TEST_F(TouchPainting, AStrokeUncoversExactlyTheDiscsAlongItsWay) {
+    constexpr int kRadius = 5;
+    const Ref<PaintingAlfa> veil = Picture<PaintingAlfa>([](PaintingAlfa& p) { p._radius = kRadius; });
+    const glm::ivec2 from(3, 4), to(46, 31);
+    Press(ScreenAt(from.x, from.y));
+    MoveTo(ScreenAt(to.x, to.y));
+
+    // Each pixel test of every disc, at every point of the line but its end, clipped to the picture.
+    std::set<std::pair<int, int>> expected;
+    const auto disc = [&](glm::ivec2 c) {
+        for (int i = std::max(c.x - kRadius, 0); i < c.x + kRadius && i < kWidth; ++i)
+            for (int j = std::max(c.y - kRadius, 0); j < c.y + kRadius && j < kHeight; ++j) {
+                const float x = float(i - c.x), y = float(j - c.y), r2 = float(kRadius * kRadius);
+                if (x * x / r2 + y * y / r2 <= 1) expected.insert({i, j});
+            }
+    };
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    int error = dx - dy;
+    for (glm::ivec2 p = from; p != to;) {
+        disc(p);
+        const int e2 = 2 * error;
+        if (e2 < dx) ++p.y, error += dx;
+        if (e2 > -dy) ++p.x, error -= dy;
+    }
+    std::set<std::pair<int, int>> revealed;
+    for (int i = 0; i < kWidth; ++i)
+        for (int j = 0; j < kHeight; ++j)
+            if (ShownAt(i, j).a == 255) revealed.insert({i, j});
+    EXPECT_EQ(revealed, expected);
+    EXPECT_EQ(int(revealed.size()), veil->CurrentCountPixels());
 }
 
 TEST_F(TouchPainting, StrokesUncoverAlongTheLineAndTellOfTheShareAtEveryLaterMove) {
