@@ -21,8 +21,8 @@ Ref<Texture> TakeOver(const Ref<SpriteRenderer>& renderer, Vec2 pivot, Bitmap pi
     return copy;
 }
 
-/// The texture's own pixels. Changes to them show once the texture is marked as edited again.
-Bitmap& PixelsOf(const Ref<Texture>& texture) { return const_cast<Bitmap&>(texture->Pixels()); }
+/// The texture's own pixels, to change without showing the change yet: it shows once its rows are named.
+Bitmap& PixelsOf(const Ref<Texture>& texture) { return texture->EditRows(0, 0); }
 
 /// Rows of a bitmap run from the top; the brush counts from the bottom.
 Pixel& FromBottom(Bitmap& pixels, int column, int row) { return pixels.At(column, pixels.height - 1 - row); }
