@@ -21,6 +21,7 @@
 #include "game/salon/visit_registration.h"
 #include "game/samples/notice_sampler.h"
 #include "game/samples/painting_sample.h"
+#include "game/samples/play_money_sample.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_switches.h"
 #include "game/samples/sample_visit.h"
@@ -42,7 +43,7 @@ void RegisterGameTypes() {
     RegisterCandyTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
-    engine::Types::Register<SampleCast, PaintingSample>();
+    engine::Types::Register<SampleCast, PaintingSample, PlayMoneySample>();
     engine::Types::Register<SampleSwitches, SampleVisit>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
 

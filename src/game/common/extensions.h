@@ -174,7 +174,7 @@ public:
         return int(MOX::Utils::EnumValues<E>().size());
     }
     template <MOX::Enum E>
-    static int GetEnumSize(E /*enumValue*/) {
+    static int GetEnumSize([[maybe_unused]] E enumValue) {
         return GetEnumSize<E>();
     }
 
