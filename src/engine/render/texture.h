@@ -29,7 +29,7 @@ public:
     /// The change shows when the texture is next drawn. Ask again for each change.
     Bitmap& EditPixels();
     /// The same, for a change within these rows, counted from the top: once the texture has been drawn, only they go
-    /// to the graphics device again, which is what makes painting on a large picture cheap.
+    /// to the graphics device again, which is what makes painting on a large picture cheap. The size must stay.
     Bitmap& EditRows(int firstRow, int rowCount);
 
     void Prefetch() override;
