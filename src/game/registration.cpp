@@ -13,6 +13,7 @@
 #include "game/journey/client_choice_registration.h"
 #include "game/journey/cut_scene_registration.h"
 #include "game/journey/main_menu_registration.h"
+#include "game/journey/play_money.h"
 #include "game/journey/reception_registration.h"
 #include "game/journey/streets_registration.h"
 #include "game/looks/registration.h"
@@ -20,6 +21,8 @@
 #include "game/salon/tool_registration.h"
 #include "game/salon/visit_registration.h"
 #include "game/samples/notice_sampler.h"
+#include "game/samples/painting_sample.h"
+#include "game/samples/play_money_sample.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_switches.h"
 #include "game/samples/sample_visit.h"
@@ -41,7 +44,7 @@ void RegisterGameTypes() {
     RegisterCandyTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
-    engine::Types::Register<SampleCast>();
+    engine::Types::Register<SampleCast, PaintingSample, PlayMoneySample>();
     engine::Types::Register<SampleSwitches, SampleVisit>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
     engine::Types::Register<RateMePlugin::RateMeStar, RateMePlugin::RateMeStarAnimatorController>();
@@ -56,6 +59,8 @@ void RegisterGameTypes() {
     RegisterClientChoiceTypes();
     RegisterAuntCatTypes();
     RegisterMainMenuTypes();
+    engine::Types::Register<PaySceneController, MoneyController, DragableObj, TapableObj, DropObjResiver>();
+    engine::Types::Register<PlateDropController>();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();
