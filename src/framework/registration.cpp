@@ -1,8 +1,10 @@
 #include "framework/registration.h"
+#include "framework/bundles/bundles_manager.h"
 
 #include "engine/scene/types.h"
 #include "framework/audio/audio_toggle.h"
 #include "framework/audio/button_click_sound.h"
+#include "framework/bundles/bundles_manager.h"
 #include "framework/core/linker.h"
 #include "framework/core/small_components.h"
 #include "framework/hints/gesture_demo.h"
@@ -42,6 +44,10 @@ void RegisterFrameworkTypes() {
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
     Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
+
+    // Content bundles
+    Types::Register<BundlesSettingsData>();
+    BundlesManager::Register();
 }
 
 } // namespace MOX
