@@ -1,10 +1,10 @@
 #include "framework/bundles/load_asset_bundle.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "device/device.h"
-#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/net/network.h"
 #include "framework/bundles/bundles_manager.h"
@@ -22,6 +22,8 @@ using SceneManagement::SceneLoaderBase;
 namespace {
 
 constexpr float kStallGrace = 5;
+/// Stalls are timed by the wall clock, as the server keeps to it, however fast the frames run.
+using Watch = std::chrono::steady_clock;
 constexpr float kRetryPause = 3, kRetryPauseInEditor = 0.5f;
 
 std::string YesNo(bool value) { return value ? "True" : "False"; }
@@ -184,7 +186,7 @@ Routine LoadAssetBundle::Download() {
         const BundleRequest request = BundleRequest::Get(url, bundle_hash, {.timeoutSeconds = timeout});
         load_operation = request;
         float lastProgress = 0;
-        std::optional<double> deadline;
+        std::optional<Watch::time_point> deadline;
         bool aborted = false;
         while (!request.IsDone() && !_isDone) {
             const float now = request.Progress();
@@ -192,8 +194,9 @@ Routine LoadAssetBundle::Download() {
                 deadline.reset();
                 lastProgress = now;
             } else if (!deadline) {
-                deadline = Clock::RealNow() + timeout + kStallGrace;
-            } else if (Clock::RealNow() > *deadline) {
+                deadline = Watch::now() + std::chrono::duration_cast<Watch::duration>(
+                                              std::chrono::duration<float>(timeout + kStallGrace));
+            } else if (Watch::now() > *deadline) {
                 request.Abort();
                 aborted = true;
                 break;
