@@ -93,6 +93,8 @@ void LocalizationBundles::InitLanguage(BundleRef bundle) {
     if (target_lang == main) {
         SetReadyLanguage(main, /*save=*/false);
     } else {
+        // The failed download is still ending; the main language gets one of its own.
+        if (const std::shared_ptr<ManagedBundle> voices = Entry(BundlesManager::localizedBundle)) voices->AbortLoad();
         target_lang = Language::None;
         InitLanguage(main);
     }
