@@ -32,6 +32,7 @@ protected:
         MOXSettings::settings().localized_local_storage = {};
         BundlesManager::Init();
         BundlesManager::settings()->manifest_state = ManifestLogic::CheckAll;
+        BundlesManager::settings()->global_bundle_storage_alernativePath = "";
         server.Serve("/B/AndroidBundles/AndroidBundles",
                      {ManifestZip({"english.locale", "russian.locale", "nonlanguage.locale"})});
     }
@@ -157,23 +158,26 @@ TEST_F(ManagedBundleTest, ASceneThatNeedsABundleWaitsForItAndOthersLetItGo) {
     neutral->InitDependentLogic();
     EXPECT_FALSE(neutral->isLoaded());
 
-    Loader::SwitchToScene("B");
-    ASSERT_TRUE(RunUntil([] { return Current() == "B"; }));
+    // The bundle is read on a thread, which the frames of a test may outrun.
+    const auto reach = [](const std::string& scene) {
+        Loader::SwitchToScene(scene);
+        return RunUntil([] { return !Loader::IsLoadingLevel(); });
+    };
+    ASSERT_TRUE(reach("B"));
     EXPECT_TRUE(neutral->isLoaded());
     Ref<SoundClip> bell;
     EXPECT_TRUE(neutral->TryLoadAsset("bell", bell));
     EXPECT_EQ(neutral->progress(), 1);
-    Finish();
 
-    Switch("B"); // a reload changes nothing
+    ASSERT_TRUE(reach("B")); // a reload changes nothing
     EXPECT_TRUE(neutral->isLoaded());
-    Switch("A");
+    ASSERT_TRUE(reach("A"));
     EXPECT_FALSE(neutral->isLoaded());
     EXPECT_FALSE(neutral->TryLoadAsset("bell", bell));
     EXPECT_FALSE(neutral->IsNeedPrepareLoad()); // it is in the cache already
 
     // Loaded under the same name, a second load only answers.
-    Switch("B");
+    ASSERT_TRUE(reach("B"));
     int answers = 0;
     neutral->OnNextLoad(Handler<BundleRef>([&answers](BundleRef bundle) { answers += bundle ? 1 : 0; })).LoadAsync();
     EXPECT_EQ(answers, 1);

@@ -26,6 +26,7 @@ protected:
         MOXSettings::settings().localized_local_storage = {};
         BundlesManager::Init();
         BundlesManager::settings()->manifest_state = ManifestLogic::CheckAll;
+        BundlesManager::settings()->global_bundle_storage_alernativePath = "";
         BundleManifest manifest;
         for (const char* name : {"english.locale", "russian.locale", "nonlanguage.locale"})
             manifest.Add(name, BundleManifest::HashOf(name));
