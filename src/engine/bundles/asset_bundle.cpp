@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
@@ -193,7 +195,8 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view asset, Kind kind) c
 Ref<SoundClip> AssetBundle::LoadClip(std::string_view asset) {
     Entry* entry = Find(asset, Kind::Sound);
     if (!entry) return nullptr;
-    if (!entry->made && !_unloaded) entry->made = SoundClip::FromBytes(entry->asset, entry->bytes);
+    // The clip keeps the bytes from now on, so they are moved, not copied.
+    if (!entry->made && !_unloaded) entry->made = SoundClip::FromBytes(entry->asset, std::exchange(entry->bytes, {}));
     return entry->made.As<SoundClip>();
 }
 

@@ -39,6 +39,8 @@ struct BundleRequest::State {
     std::optional<WebRequest> download;
     Job unpacking;
     bool done = false, aborted = false;
+    std::size_t downloaded = 0;
+    std::optional<std::size_t> announced;
     std::shared_ptr<AssetBundle> bundle;
     std::string error, damage;
 
@@ -46,10 +48,13 @@ struct BundleRequest::State {
         if (done) return;
         if (download && !unpacking) {
             if (!download->IsDone()) return;
+            downloaded = download->Body().size();
+            announced = ParseNumber<std::size_t>(download->ResponseHeader("Content-Length").value_or(""));
             if (!download->Succeeded()) return Finish(download->Error());
+            if (announced && downloaded < *announced) return Finish("");
             unpacking = std::make_shared<Unpacking>();
-            // The body is copied, so the request's own copy can go on answering questions.
-            Run(unpacking, [name = name, file = cacheFile, body = download->Body()](Unpacking& job) {
+            // Moved, not copied: a bundle may be megabytes, and the frame would wait for the copy.
+            Run(unpacking, [name = name, file = cacheFile, body = download->TakeBody()](Unpacking& job) {
                 job.bundle = AssetBundle::Open(name, body, &job.damage);
                 if (!job.bundle || file.empty()) return;
                 MakeFolder(std::filesystem::path(file).parent_path().string());
@@ -132,13 +137,15 @@ float BundleRequest::Progress() const {
 }
 
 bool BundleRequest::IsShort() const {
-    if (!_state->download || !_state->download->IsDone()) return false;
-    const std::optional<std::string> length = _state->download->ResponseHeader("Content-Length");
-    const std::optional<std::size_t> announced = length ? ParseNumber<std::size_t>(*length) : std::nullopt;
-    return announced && _state->download->Body().size() < *announced;
+    _state->Advance();
+    return _state->done && _state->announced && _state->downloaded < *_state->announced;
 }
 
-std::size_t BundleRequest::DownloadedBytes() const { return _state->download ? _state->download->Body().size() : 0; }
+std::size_t BundleRequest::DownloadedBytes() const {
+    _state->Advance();
+    if (_state->download && !_state->download->IsDone()) return _state->download->Body().size();
+    return _state->downloaded;
+}
 
 std::optional<std::string> BundleRequest::ResponseHeader(std::string_view name) const {
     return _state->download ? _state->download->ResponseHeader(name) : std::nullopt;
