@@ -114,6 +114,14 @@ public:
     static constexpr int kCounterCycle = 15;
     enum class State : std::uint8_t { Empty = 0, Unloaded = 1, Loaded = 2, NotFound = 3 };
 
+    /// One answer, kept to be given the manifest later.
+    struct CallResult {
+        LoadManifestBundle::Callback callback;
+        void Call() const {
+            if (callback) callback(instance ? &*instance : nullptr);
+        }
+    };
+
     /// Null when answered at once. Throws `std::invalid_argument` for an empty callback.
     static std::shared_ptr<LoadManifestBundle> GetManifest(LoadManifestBundle::Callback result_call,
                                                            bool force_up_version);

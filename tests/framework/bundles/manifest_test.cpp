@@ -184,6 +184,25 @@ TEST_F(ManagedBundleTest, ASceneThatNeedsABundleWaitsForItAndOthersLetItGo) {
     EXPECT_EQ(server.Requests().size(), 1u); // the second time, from the cache
 }
 
+TEST_F(ManagedBundleTest, UpdatingRefreshesTheManifestAndReloadsTheBundlesBehindATransition) {
+    server.Serve("/B/AndroidBundles/nonlanguage.locale", {AssetBundle::Pack({{"Bell.ogg", "ring"}})});
+    const auto neutral = Entry(BundlesManager::nonLocalizedBundle);
+    neutral->LoadAsync();
+    ASSERT_TRUE(
+        RunUntil([&] { return neutral->isLoaded() && MainManifest::GetState() == MainManifest::State::Loaded; }));
+    const BundleRef first = neutral->loadedBundle();
+    const int counter = SettingsStore::GetInt(MainManifest::lastManifestCachePref);
+
+    BundlesManager::UpdateAndReloadAllBundles();
+    EXPECT_EQ(SettingsStore::GetInt(MainManifest::lastManifestCachePref), counter + 1);
+    ASSERT_TRUE(RunUntil([&] { return Loader::IsLoadingLevel(); }));
+    ASSERT_TRUE(RunUntil([&] { return !Loader::IsLoadingLevel(); }));
+    EXPECT_EQ(Current(), "A");
+    ASSERT_TRUE(neutral->isLoaded());
+    EXPECT_NE(neutral->loadedBundle(), first);
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/B/AndroidBundles/AndroidBundles", &TestServer::Request::path), 2);
+}
+
 TEST_F(ManagedBundleTest, TheTestersMenuOffersToUpdateTheBundles) {
     const auto& marked = Utility::HiddenMenuExtensions::Marked();
     const auto entry = std::ranges::find(marked, "AddReloadBundlesToHiddenMenu", &Utility::HiddenMenuEntry::name);
