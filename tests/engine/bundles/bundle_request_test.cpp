@@ -117,7 +117,7 @@ TEST_F(BundleRequestTest, AnUntrustedServerAndNoNetworkGiveNoBundle) {
     EXPECT_THAT(CacheFiles(), IsEmpty());
 }
 
-TEST_F(BundleRequestTest, AnAbortedDownloadLeavesNothingAndADamagedCopyIsDropped) {
+TEST_F(BundleRequestTest, NoHalfWrittenOrDamagedFileIsTakenFromTheCache) {
     server.Serve("/slow", {.body = VoicesZip(), .stallAfter = 30});
     const BundleRequest slow = BundleRequest::Get(server.Url("/slow"), kFirst);
     ASSERT_TRUE(RunUntil([&] { return slow.DownloadedBytes() == 30; }));
@@ -128,7 +128,14 @@ TEST_F(BundleRequestTest, AnAbortedDownloadLeavesNothingAndADamagedCopyIsDropped
     Frames(3);
     EXPECT_THAT(CacheFiles(), IsEmpty());
 
+    // A process killed while it wrote the cache leaves a draft beside the copy, which is never taken for it.
     const std::string copy = BundleCache::FileOf("voices.locale", kFirst);
+    fs::create_directories(fs::path(copy).parent_path());
+    WriteFile(copy + ".new", VoicesZip());
+    EXPECT_FALSE(BundleRequest::IsCached(server.Url("/voices.locale"), kFirst));
+    EXPECT_FALSE(Fetch("/voices.locale").FromCache());
+    BundleRequest::ClearAllCachedVersions(server.Url("/voices.locale"));
+
     fs::create_directories(fs::path(copy).parent_path());
     WriteFile(copy, "half a zip");
     const BundleRequest damaged = Fetch("/voices.locale");

@@ -5,6 +5,7 @@
 #include "engine/storage/file_operations.h"
 #include "framework/bundles/bundles_manager.h"
 #include "framework/bundles/network_wait.h"
+#include "framework/core/analytics_manager.h"
 #include "framework/core/debug.h"
 #include "support/scene_flow_test.h"
 #include "support/test_server.h"
@@ -53,6 +54,11 @@ protected:
 };
 
 TEST_F(BundleDownloadTest, ABundleComesOnceAndIsThenTakenFromTheCacheWithoutTheNetwork) {
+    std::vector<std::string> reported;
+    AnalyticsManager::OnLogEvent() += [&reported](const std::string& name, const AnalyticsFields* fields) {
+        if (name == "DownloadFromServer" && fields && !fields->empty())
+            reported.push_back(std::get<std::string>(fields->front().second));
+    };
     const auto load = Start("/Bundles/voices.locale");
     ASSERT_TRUE(Completes());
     ASSERT_TRUE(outcome->bundle);
@@ -68,6 +74,7 @@ TEST_F(BundleDownloadTest, ABundleComesOnceAndIsThenTakenFromTheCacheWithoutTheN
     EXPECT_TRUE(outcome->bundle);
     EXPECT_EQ(Asked("/Bundles/voices.locale"), 1u);
     EXPECT_TRUE(Logged("Cached: True"));
+    EXPECT_THAT(reported, ElementsAre("Started", "Done")); // nothing for the copy in the cache
 }
 
 TEST_F(BundleDownloadTest, FailuresUseUpTheRetriesAndEndWithNothing) {

@@ -184,6 +184,22 @@ TEST_F(ManagedBundleTest, ASceneThatNeedsABundleWaitsForItAndOthersLetItGo) {
     EXPECT_EQ(server.Requests().size(), 1u); // the second time, from the cache
 }
 
+TEST_F(ManagedBundleTest, AfterTheZeroSceneTheMarkedBundlesAreFetchedOneAfterAnother) {
+    BundlesManager::settings()->manifest_state = ManifestLogic::Disabled;
+    server.Serve("/B/AndroidBundles/english.locale", {AssetBundle::Pack({{"Hello.ogg", "hi"}})});
+    server.Serve("/B/AndroidBundles/nonlanguage.locale", {AssetBundle::Pack({{"Bell.ogg", "ring"}})});
+    for (int index : {0, 1}) Entry(index)->awakePrepare = true;
+    BundlesManager::PrepareLoaders(nullptr);
+    Frames(3);
+    EXPECT_TRUE(server.Requests().empty());
+
+    Stage::SceneUnloaded()({.name = "InitScene", .buildIndex = 0});
+    ASSERT_TRUE(RunUntil([&] { return Entry(0)->isLoaded() && Entry(1)->isLoaded(); }));
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests()[0].path, "/B/AndroidBundles/english.locale");
+    EXPECT_EQ(server.Requests()[1].path, "/B/AndroidBundles/nonlanguage.locale");
+}
+
 TEST_F(ManagedBundleTest, UpdatingRefreshesTheManifestAndReloadsTheBundlesBehindATransition) {
     server.Serve("/B/AndroidBundles/nonlanguage.locale", {AssetBundle::Pack({{"Bell.ogg", "ring"}})});
     const auto neutral = Entry(BundlesManager::nonLocalizedBundle);
