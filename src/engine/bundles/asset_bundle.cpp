@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kHashDigits = 32;
+/// Of all that a bundle unpacks to: an archive that claims more is refused before anything is read.
+constexpr zip_uint64_t kMostUnpackedBytes = 512ULL << 20;
 constexpr std::size_t kWordDigits = 8;
 
 std::optional<BundleVersion> ParseHash(std::string_view digits) {
@@ -121,6 +123,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::string_vie
     auto bundle = std::make_shared<AssetBundle>();
     bundle->_name = std::move(name);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    zip_uint64_t unpacked = 0;
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
@@ -128,6 +131,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::string_vie
         const std::string_view entry = stat.name ? stat.name : "";
         const auto asset = IsPlainEntryName(entry) ? AssetOf(entry) : std::nullopt;
         if (!asset) continue;
+        unpacked += stat.size;
+        if (stat.size > kMostUnpackedBytes || unpacked > kMostUnpackedBytes) return fail("too large to unpack");
         std::string content(stat.size, '\0');
         zip_file_t* file = zip_fopen_index(archive.get(), zip_uint64_t(index), 0);
         const zip_int64_t read = file ? zip_fread(file, content.data(), content.size()) : -1;

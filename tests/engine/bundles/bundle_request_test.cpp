@@ -154,6 +154,21 @@ TEST_F(BundleRequestTest, NoNameReachesOutsideTheCacheFolder) {
     }
 }
 
+TEST(AssetBundleTest, AnArchiveThatClaimsToUnpackToGigabytesIsRefusedUnread) {
+    std::string zip = AssetBundle::Pack({{"Big.ogg", "tiny"}});
+    // The unpacked size, in the entry's own header and in the archive's directory.
+    const auto claim = [&zip](std::string_view signature, std::size_t offset) {
+        const std::size_t at = zip.find(signature);
+        ASSERT_NE(at, std::string::npos);
+        for (std::size_t byte = 0; byte < 4; ++byte) zip[at + offset + byte] = byte == 3 ? '\x7f' : '\xff';
+    };
+    claim("PK\x03\x04", 22);
+    claim("PK\x01\x02", 24);
+    std::string problem;
+    EXPECT_EQ(AssetBundle::Open("big", zip, &problem), nullptr);
+    EXPECT_EQ(problem, "too large to unpack");
+}
+
 TEST(BundleManifestTest, ReadsWhatItWritesAndRefusesAnythingElse) {
     BundleManifest manifest;
     manifest.Add("english.locale", {1, 2, 3, 0xABCDEF01});
