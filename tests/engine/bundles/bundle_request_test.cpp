@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/net/network.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/file_operations.h"
 #include "engine/storage/folders.h"
 #include "support/engine_test.h"
@@ -21,6 +22,7 @@ constexpr BundleVersion kFirst{0, 0, 0, 1}, kSecond{0, 0, 0, 2};
 
 std::string VoicesZip() {
     return AssetBundle::Pack({{"Hello.ogg", "not decoded yet"},
+                              {"Flag.png", EncodePng(Bitmap(3, 2, Pixel::From({1, 0, 0, 1})))},
                               {"words/Note.txt", "a note"},
                               {"../Escape.ogg", "outside"},
                               {"plugin.so", "code"},
@@ -58,7 +60,11 @@ TEST_F(BundleRequestTest, ADownloadOpensAsDataOnlyAndIsThenReadFromTheCache) {
     EXPECT_FALSE(first.FromCache());
     EXPECT_EQ(first.Progress(), 1);
     EXPECT_EQ(first.Bundle()->name(), "voices.locale");
-    EXPECT_THAT(first.Bundle()->GetAllAssetNames(), ElementsAre("Hello", "Note"));
+    EXPECT_THAT(first.Bundle()->GetAllAssetNames(), ElementsAre("Hello", "Flag", "Note"));
+    const Ref<Sprite> flag = first.Bundle()->LoadSprite("flag");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->texture->Width(), 3);
+    EXPECT_EQ(flag->Name(), "Flag");
     EXPECT_EQ(first.Bundle()->LoadText("note"), "a note");
     EXPECT_EQ(first.Bundle()->LoadClip("HELLO")->Name(), "Hello");
     EXPECT_EQ(first.Bundle()->LoadClip("Note"), nullptr);
