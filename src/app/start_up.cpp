@@ -10,6 +10,7 @@
 #include "framework/services/analytics_log.h"
 #include "framework/services/in_app_update.h"
 #include "framework/ui/tween_init.h"
+#include "game/common/rate_me_offer.h"
 #include "game/common/sleepless_scene_offer.h"
 
 namespace app {
@@ -31,6 +32,9 @@ void AddStartUpHooks() {
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AnalyticsLog::AnalyticsSdkLog::Subscribe);
 }
 
-void MarkSceneOffers() { InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }
+void MarkSceneOffers() {
+    InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
+    InitializeSceneOfferAttribute::Mark<RateMePlugin::RateMeOffer>();
+}
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
 #include "game/common/menu_music.h"
+#include "game/common/rate_me_stars.h"
 #include "game/common/scene_switches.h"
 #include "game/dressing/dressing.h"
 #include "game/journey/aunt_cat_registration.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes() {
     engine::Types::Register<SampleCast>();
     engine::Types::Register<SampleSwitches, SampleVisit>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
+    engine::Types::Register<RateMePlugin::RateMeStar, RateMePlugin::RateMeStarAnimatorController>();
 
     RegisterBarTypes();
     RegisterVisitTypes();
