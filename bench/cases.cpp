@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "bundles.h"
 #include "candy.h"
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
@@ -95,6 +96,7 @@ constexpr Case kCases[] = {
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},
     {.name = "sound", .scene = "BenchQuad", .measure = MeasureSound},
+    {.name = "bundles", .scene = "BenchQuad", .measure = MeasureBundles},
     {"still", "InSalon", Settle},
     {"street_evening", "OutInStreet", ReachFlashes},
     {"street_square", "OutInStreet2", ReachGreeting},

@@ -1,7 +1,9 @@
 #include "app/start_up.h"
 
 #include "engine/runtime/runtime.h"
+#include "framework/bundles/bundles_manager.h"
 #include "framework/core/pause_manager.h"
+#include "framework/localization/localization_bundles.h"
 #include "framework/localization/localization_resources.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/splash_movie.h"
@@ -23,6 +25,8 @@ void AddStartUpHooks() {
     Runtime::AddStartUpHook(StartPhase::BeforeFirstScene, &Services::InAppUpdate::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &PauseManager::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::InitLocalization::Init);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &BundlesManager::StaticAwake);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Localization::LocalizationBundlesStorage::Init);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Initialize::TweenInit::InitDefault);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AnalyticsLog::AnalyticsSdkLog::Subscribe);

@@ -1,8 +1,10 @@
 #include "framework/registration.h"
+#include "framework/bundles/bundles_manager.h"
 
 #include "engine/scene/types.h"
 #include "framework/audio/audio_toggle.h"
 #include "framework/audio/button_click_sound.h"
+#include "framework/bundles/bundles_manager.h"
 #include "framework/core/linker.h"
 #include "framework/core/small_components.h"
 #include "framework/hints/gesture_demo.h"
@@ -61,6 +63,10 @@ void RegisterFrameworkTypes() {
     using namespace RateMePlugin;
     Types::Register<PanelScript, StarScript, RateButtonScript, CloseButton, TextScript>();
     RataMeBaseOffer::Register();
+
+    // Content bundles
+    Types::Register<BundlesSettingsData>();
+    BundlesManager::Register();
 }
 
 } // namespace MOX

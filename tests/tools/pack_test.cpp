@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/bundles/asset_bundle.h"
 #include "engine/core/files.h"
 #include "support/engine_test.h"
 #include "support/test_sound.h"
@@ -56,6 +57,35 @@ TEST_F(PackTest, NothingOfAnEarlierPackingShowsThrough) {
     EXPECT_EQ(ReadFile(Out("text/note.txt")), "moved here");
     EXPECT_EQ(ReadFile(Out("streaming/kept.txt")), "kept");
     EXPECT_FALSE(std::filesystem::exists(Out("streaming/old/deleted.txt")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PackTest, PacksTheSoundsIntoBundlesListedInAManifest) {
+    const std::string tone = MakeTone(20);
+    Put("sounds/MultiLanguage/English/Hello.ogg", tone);
+    Put("sounds/MultiLanguage/Russian/Privet.ogg", tone);
+    Put("sounds/NonLanguage/Bell.ogg", tone);
+    Put("sounds/NonLanguage/Cups/Cup.ogg", tone);
+    ASSERT_THAT(Pack(), IsEmpty());
+
+    const std::string folder = Out("bundles/AndroidBundles/");
+    const auto manifestBundle = AssetBundle::Open("AndroidBundles", ReadFile(folder + "AndroidBundles"));
+    ASSERT_TRUE(manifestBundle);
+    const std::optional<BundleManifest> manifest = manifestBundle->LoadManifest();
+    ASSERT_TRUE(manifest);
+    EXPECT_THAT(manifest->GetAllAssetBundles(),
+                testing::ElementsAre("english.locale", "nonlanguage.locale", "russian.locale"));
+    for (const std::string& name : manifest->GetAllAssetBundles()) {
+        const std::string bytes = ReadFile(folder + name);
+        EXPECT_EQ(manifest->GetAssetBundleHash(name), BundleManifest::HashOf(bytes)) << name;
+    }
+    const auto neutral = AssetBundle::Open("nonlanguage.locale", ReadFile(folder + "nonlanguage.locale"));
+    ASSERT_TRUE(neutral);
+    EXPECT_THAT(neutral->ClipNames(), testing::ElementsAre("Bell", "Cup"));
+    EXPECT_EQ(neutral->LoadClip("cup")->Length(), SoundClip::FromBytes("x", tone)->Length());
 }
 
 } // namespace

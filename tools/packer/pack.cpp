@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/sound/ogg_file.h"
 #include "packer/art.h"
+#include "packer/bundles.h"
 #include "packer/expander.h"
 
 namespace packer {
@@ -58,6 +59,7 @@ public:
         for (const Shelf& shelf : kShelves)
             for (const fs::path& file : FilesIn(_content / shelf.folder)) Try([&] { Pack(file, shelf); });
         Try([&] { Mirror("streaming"); });
+        Try([&] { PackBundles(_content / "sounds", _out / kBundleFolder); });
         // A file that could not be packed would only show up again, in all that refers to it.
         if (_faults.empty()) Try([&] { Check(); });
         return _faults;

@@ -16,6 +16,9 @@ constexpr std::size_t kMostHeaderBytes = 256 << 10;
 /// One exchange reads little, so a frame goes on with them while bytes keep coming, up to this long.
 constexpr std::chrono::milliseconds kTimeInFrame{2};
 constexpr int kLoopbackWaitMilliseconds = 4;
+/// Of a body in one frame: a single exchange would otherwise take all that has come, megabytes on a fast line, and
+/// hold the frame for milliseconds.
+constexpr std::size_t kMostBodyBytesInFrame = 256 << 10;
 
 struct Traffic {
     /// Made, and the library started with it, by the first request that goes out.
@@ -103,6 +106,14 @@ void Transfer::Configure(const Address& address) {
 template <void (Transfer::*Take)(std::string_view)>
 std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
+    if constexpr (Take == &Transfer::TakeBody) {
+        // Paused, the library keeps these bytes and hands them over again once it goes on.
+        if (transfer._bodyBytesInFrame >= kMostBodyBytesInFrame) {
+            transfer._paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        transfer._bodyBytesInFrame += count;
+    }
     (transfer.*Take)({bytes, count});
     Lasting<Traffic>().bytesReceived += count;
     const Answer& answer = transfer.answer;
@@ -117,6 +128,12 @@ void Transfer::TakeHeader(std::string_view line) {
         answer.headers.clear();
     else if (const std::size_t colon = line.find(':'); colon != line.npos)
         answer.headers.push_back({std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))});
+    else
+        return;
+    // Room for the whole body at once, so that no frame copies megabytes to make more.
+    if (answer.headers.empty() || !EqualsIgnoreCase(answer.headers.back().name, "Content-Length")) return;
+    if (const auto length = ParseNumber<std::size_t>(answer.headers.back().value))
+        answer.body.reserve(std::min(*length, _options.mostBytes));
 }
 
 void Transfer::Conclude(CURLcode result) {
@@ -159,6 +176,11 @@ bool Transfer::Exchange() {
 
 void Transfer::AdvanceAll() {
     if (Lasting<Traffic>().underWay == 0) return;
+    Lasting<Traffic>().transfers.ForEach([](Transfer& transfer) {
+        transfer._bodyBytesInFrame = 0;
+        if (transfer._handle && std::exchange(transfer._paused, false))
+            curl_easy_pause(transfer._handle, CURLPAUSE_CONT);
+    });
     if (Network::Current().loopbackOnly) curl_multi_poll(Connections(), nullptr, 0, kLoopbackWaitMilliseconds, nullptr);
     const auto end = std::chrono::steady_clock::now() + kTimeInFrame;
     while (Exchange() && std::chrono::steady_clock::now() < end) continue;

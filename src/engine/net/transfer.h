@@ -55,6 +55,8 @@ private:
     curl_slist* _headerLines = nullptr;
     int _redirects = 0;
     bool _secure = false;
+    std::size_t _bodyBytesInFrame = 0;
+    bool _paused = false;
 };
 
 } // namespace engine

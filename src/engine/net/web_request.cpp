@@ -40,6 +40,8 @@ std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) con
 
 const std::string& WebRequest::Body() const { return _transfer->answer.body; }
 
+std::string WebRequest::TakeBody() const { return std::exchange(_transfer->answer.body, {}); }
+
 float WebRequest::Progress() const {
     if (Succeeded()) return 1;
     const std::size_t size = ParseNumber<std::size_t>(ResponseHeader("Content-Length").value_or("")).value_or(0);

@@ -48,6 +48,8 @@ public:
     std::optional<std::string> ResponseHeader(std::string_view name) const;
     /// The bytes so far.
     const std::string& Body() const;
+    /// Moves the bytes out, for an answer too large to copy: `Body` is empty from then on, for every copy.
+    std::string TakeBody() const;
     /// 0 while the size is unknown; exactly 1 only when the whole answer has come.
     float Progress() const;
 

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/net/network.h"
+#include "engine/storage/file_operations.h"
+#include "framework/bundles/bundles_manager.h"
+#include "framework/bundles/network_wait.h"
+#include "framework/core/analytics_manager.h"
+#include "framework/core/debug.h"
+#include "support/scene_flow_test.h"
+#include "support/test_server.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+std::string Voices() { return AssetBundle::Pack({{"Hello.ogg", "sound"}}); }
+
+/// What a download handed over, and how often.
+struct Outcome {
+    int calls = 0;
+    BundleRef bundle;
+};
+
+class BundleDownloadTest : public SceneFlowTest {
+protected:
+    BundleDownloadTest() {
+        Network::Current().loopbackOnly = true;
+        MOXSettings::settings().asset_bundle_request_timeout = 1;
+        MOXDebugExtensions::SetEnabled(MOXDebug::AssetBundles, true);
+        server.Serve("/Bundles/voices.locale", {Voices()});
+    }
+
+    std::shared_ptr<LoadAssetBundle> Start(const std::string& path, int retries = 3, bool wait = true) {
+        auto load = std::make_shared<LoadAssetBundle>(server.Url(path));
+        load->AllowRestartAfterError(retries).SetWaitNetworkReachable(wait);
+        load->OnComplete(Handler<BundleRef>([outcome = outcome](BundleRef bundle) {
+            ++outcome->calls;
+            outcome->bundle = std::move(bundle);
+        }));
+        load->LoadAsync();
+        return load;
+    }
+    bool Completes() const {
+        return RunUntil([&] { return outcome->calls > 0; });
+    }
+    std::size_t Asked(const std::string& path) const {
+        return std::ranges::count(server.Requests(), path, &TestServer::Request::path);
+    }
+
+    TestServer server;
+    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+};
+
+TEST_F(BundleDownloadTest, ABundleComesOnceAndIsThenTakenFromTheCacheWithoutTheNetwork) {
+    std::vector<std::string> reported;
+    AnalyticsManager::OnLogEvent() += [&reported](const std::string& name, const AnalyticsFields* fields) {
+        if (name == "DownloadFromServer" && fields && !fields->empty())
+            reported.push_back(std::get<std::string>(fields->front().second));
+    };
+    const auto load = Start("/Bundles/voices.locale");
+    ASSERT_TRUE(Completes());
+    ASSERT_TRUE(outcome->bundle);
+    EXPECT_TRUE(outcome->bundle->Contains("hello"));
+    EXPECT_EQ(load->bundle_hash, (BundleVersion{0, 0, 0, 1}));
+    EXPECT_TRUE(load->IsCached());
+    EXPECT_EQ(load->progress(), 1);
+
+    Network::Current().reachability = Reachability::None;
+    outcome = std::make_shared<Outcome>();
+    Start("/Bundles/voices.locale");
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(outcome->bundle);
+    EXPECT_EQ(Asked("/Bundles/voices.locale"), 1u);
+    EXPECT_TRUE(Logged("Cached: True"));
+    EXPECT_THAT(reported, ElementsAre("Started", "Done")); // nothing for the copy in the cache
+}
+
+TEST_F(BundleDownloadTest, FailuresUseUpTheRetriesAndEndWithNothing) {
+    server.Serve("/broken", {.body = "oops", .status = 500});
+    server.Serve("/damaged", {"no zip at all"});
+    struct Case {
+        std::string path;
+        int retries;
+        bool wait;
+        device::Platform platform;
+        std::size_t requests;
+    };
+    // Waiting for the network, each failure counts once; without, twice.
+    for (const Case& c : {Case{"/broken", 0, true, device::Platform::Android, 1},
+                          Case{"/broken", 3, true, device::Platform::Android, 4},
+                          Case{"/broken", 3, false, device::Platform::Android, 2},
+                          Case{"/damaged", 1, true, device::Platform::Linux, 1}}) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.retries));
+        PlayOn(c.platform);
+        outcome = std::make_shared<Outcome>();
+        const std::size_t before = Asked(c.path);
+        Start(c.path, c.retries, c.wait);
+        ASSERT_TRUE(Completes());
+        EXPECT_EQ(outcome->bundle, nullptr);
+        EXPECT_EQ(Asked(c.path) - before, c.requests);
+        EXPECT_TRUE(TakeError("Load error: "));
+    }
+    EXPECT_TRUE(Logged("Load error: Bundle is Null|Code:200"));
+    EXPECT_TRUE(Logged("Load error: HTTP 500|Code:500"));
+}
+
+TEST_F(BundleDownloadTest, AFailedRequestMovesEveryLaterDownloadToTheAlternativeServer) {
+    TestServer other;
+    other.Serve("/Bundles/voices.locale", {Voices()});
+    other.Serve("/Bundles/music.locale", {Voices()});
+    MOXSettings::settings().asset_bundle_storage_enabled = true;
+    BundlesManager::Init();
+    MOXSettings::settings().global_bundle_storage_path = server.Url("/Bundles/");
+    BundlesManager::settings()->global_bundle_storage_alernativePath = other.Url("/Bundles/");
+    server.Serve("/Bundles/voices.locale", {.body = "down", .status = 503});
+
+    const auto load = Start("/Bundles/voices.locale", 0);
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(outcome->bundle);
+    EXPECT_TRUE(LoadAssetBundle::isUsingAlternativeServer);
+    EXPECT_TRUE(TakeError("Change server from: " + server.Url("/Bundles/") + " to: " + other.Url("/Bundles/")));
+
+    outcome = std::make_shared<Outcome>();
+    Start("/Bundles/music.locale", 0);
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(outcome->bundle);
+    EXPECT_EQ(Asked("/Bundles/music.locale"), 0u);
+}
+
+TEST_F(BundleDownloadTest, AMissingBundleAsksForAnUpdateOnAPhoneAndEndsWithNothingElsewhere) {
+    PlayOn(device::Platform::Linux);
+    Start("/Bundles/gone.locale");
+    ASSERT_TRUE(Completes());
+    EXPECT_EQ(outcome->bundle, nullptr);
+    EXPECT_EQ(Asked("/Bundles/gone.locale"), 1u);
+
+    PlayOn(device::Platform::Android);
+    outcome = std::make_shared<Outcome>();
+    const auto load = Start("/Bundles/gone.locale");
+    ASSERT_TRUE(RunUntil([&] { return WarningPanel::IsShown(); }));
+    RunFor(5);
+    EXPECT_EQ(outcome->calls, 0);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(Asked("/Bundles/gone.locale"), 2u);
+    load->Dispose();
+}
+
+TEST_F(BundleDownloadTest, AThirdShortDownloadInARowCountsAsAFailure) {
+    server.Serve("/cut", {.body = Voices(), .cutAfter = 20});
+    Start("/cut", 0);
+    ASSERT_TRUE(Completes());
+    EXPECT_EQ(outcome->bundle, nullptr);
+    EXPECT_EQ(Asked("/cut"), 3u);
+    EXPECT_TRUE(Logged("Bundle was loaded not fully: " + server.Url("/cut") + ":20/"));
+    EXPECT_TRUE(TakeError("Load error: Not fully downloaded"));
+}
+
+TEST_F(BundleDownloadTest, AStalledDownloadIsGivenUp) {
+    server.Serve("/stall", {.body = Voices(), .stallAfter = 10});
+    Start("/stall", 0);
+    ASSERT_TRUE(Completes());
+    EXPECT_EQ(outcome->bundle, nullptr);
+    EXPECT_TRUE(TakeError("Load error: "));
+    EXPECT_FALSE(BundleRequest::IsCached(server.Url("/stall"), {0, 0, 0, 1}));
+}
+
+TEST_F(BundleDownloadTest, WithoutANetworkItWaitsOrSkips) {
+    Network::Current().reachability = Reachability::None;
+    Start("/Bundles/voices.locale", 3, /*wait=*/false);
+    ASSERT_TRUE(Completes());
+    EXPECT_EQ(outcome->bundle, nullptr);
+    EXPECT_TRUE(Logged("Skip Load: " + server.Url("/Bundles/voices.locale") + " Not Reachable network"));
+
+    outcome = std::make_shared<Outcome>();
+    Start("/Bundles/voices.locale");
+    RunFor(2);
+    EXPECT_EQ(outcome->calls, 0);
+    Network::Current().reachability = Reachability::Mobile;
+    WaitAllowInternet::isUseWiFiOnly = true;
+    RunFor(1);
+    EXPECT_EQ(outcome->calls, 0);
+    WaitAllowInternet::isUseWiFiOnly = false;
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(outcome->bundle);
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(BundleDownloadTest, AnAddressThatIsNotHttpsIsReadAsAFile) {
+    const std::string file = Scratch() + "/streaming/voices.locale";
+    MakeFolder(Scratch() + "/streaming");
+    WriteFile(file, Voices());
+    auto load = std::make_shared<LoadAssetBundle>(file);
+    load->OnComplete(Handler<BundleRef>([outcome = outcome](BundleRef bundle) {
+        ++outcome->calls;
+        outcome->bundle = std::move(bundle);
+    }));
+    load->LoadAsync();
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(outcome->bundle);
+    EXPECT_TRUE(Logged("Start Local load: " + file));
+
+    auto plain = std::make_shared<LoadAssetBundle>("http" + server.Url("/Bundles/voices.locale").substr(5));
+    plain->OnComplete(Handler<BundleRef>([outcome = outcome](BundleRef bundle) { outcome->bundle = bundle; }));
+    plain->LoadAsync();
+    ASSERT_TRUE(RunUntil([&] { return plain->isDone(); }));
+    EXPECT_EQ(outcome->bundle, nullptr);
+    EXPECT_THAT(server.Requests(), SizeIs(0));
+}
+
+} // namespace

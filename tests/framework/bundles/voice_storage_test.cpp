@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/network.h"
+#include "engine/storage/settings_store.h"
+#include "framework/bundles/bundles_manager.h"
+#include "framework/localization/languages.h"
+#include "framework/localization/localization_bundles.h"
+#include "framework/localization/localization_manager.h"
+#include "support/scene_flow_test.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace MOX::Localization;
+using testing::ElementsAre;
+
+std::string Zip(const std::string& clip) { return AssetBundle::Pack({{clip + ".ogg", clip}}); }
+
+/// The downloadable storage, with its bundles on the test server.
+class VoiceStorageTest : public SceneFlowTest {
+protected:
+    VoiceStorageTest() {
+        Network::Current().loopbackOnly = true;
+        MOXSettings::settings().asset_bundle_storage_enabled = true;
+        MOXSettings::settings().global_bundle_storage_path = server.Url("/B/");
+        MOXSettings::settings().localized_local_storage = {};
+        BundlesManager::Init();
+        BundlesManager::settings()->manifest_state = ManifestLogic::CheckAll;
+        BundlesManager::settings()->global_bundle_storage_alernativePath = "";
+        BundleManifest manifest;
+        for (const char* name : {"english.locale", "russian.locale", "nonlanguage.locale"})
+            manifest.Add(name, BundleManifest::HashOf(name));
+        server.Serve("/B/AndroidBundles/AndroidBundles",
+                     {AssetBundle::Pack({{std::string(BundleManifest::kEntry), manifest.Write()}})});
+        server.Serve("/B/AndroidBundles/english.locale", {Zip("Hello")});
+        server.Serve("/B/AndroidBundles/russian.locale", {Zip("Privet")});
+        server.Serve("/B/AndroidBundles/nonlanguage.locale", {Zip("Bell")});
+    }
+
+    std::shared_ptr<LocalizationBundles> Install() {
+        LocalizationBundlesStorage::Init();
+        auto storage = std::dynamic_pointer_cast<LocalizationBundles>(LocalizationManager::storage());
+        storage->OnTargetChanged += Handler<Language>([this](Language lang) { targets.push_back(lang); });
+        return storage;
+    }
+    static bool Plays(std::string_view clip) { return bool(LocalizationManager::GetSound(clip)); }
+
+    TestServer server;
+    std::vector<Language> targets;
+};
+
+TEST_F(VoiceStorageTest, FetchesTheVoicesOfTheLanguageAndThenChangesLanguageByDownload) {
+    const auto storage = Install();
+    EXPECT_FALSE(storage->IsLanguageReady());
+    ASSERT_TRUE(RunUntil([&] { return storage->IsLanguageReady() && Plays("bell"); }));
+    EXPECT_EQ(LocalizationManager::GetLanguage(), Language::English);
+    EXPECT_TRUE(Plays("HELLO"));
+    EXPECT_EQ(SettingsStore::GetInt(Languages::settings_lang_pref), int(Language::English));
+
+    LocalizationManager::SetLanguage(Language::Russian);
+    EXPECT_EQ(LocalizationManager::GetLanguage(), Language::Russian);
+    EXPECT_FALSE(storage->IsLanguageReady());
+    EXPECT_TRUE(Plays("hello")); // until the new voices are in
+    ASSERT_TRUE(RunUntil([&] { return storage->IsLanguageReady(); }));
+    EXPECT_TRUE(Plays("privet"));
+    EXPECT_EQ(storage->language_sounds.count("hello"), 0u);
+
+    LocalizationManager::SetLanguage(Language::German); // not in the manifest
+    EXPECT_EQ(LocalizationManager::GetLanguage(), Language::Russian);
+    EXPECT_THAT(targets, ElementsAre(Language::English, Language::Russian, Language::Russian));
+}
+
+TEST_F(VoiceStorageTest, AFirstLanguageThatCannotBeHadGivesWayToTheMainOne) {
+    Languages::SaveSetting(Language::Russian);
+    server.Serve("/B/AndroidBundles/russian.locale", {.body = "down", .status = 500});
+    const auto storage = Install();
+    ASSERT_TRUE(RunUntil([&] { return storage->IsLanguageReady(); }));
+    EXPECT_EQ(LocalizationManager::GetLanguage(), Language::English);
+    EXPECT_TRUE(Plays("hello"));
+    EXPECT_THAT(targets, ElementsAre(Language::Russian, Language::English));
+    while (TakeError("Load error: HTTP 500")) {
+    }
+}
+
+TEST_F(VoiceStorageTest, WithoutAnyBundleTheMainLanguageIsReadyWithoutVoices) {
+    PlayOn(device::Platform::Linux); // where a missing file asks for no update
+    MOXSettings::settings().global_bundle_storage_path = server.Url("/nothing/");
+    const auto storage = Install();
+    ASSERT_TRUE(RunUntil([&] { return storage->IsLanguageReady(); }));
+    EXPECT_EQ(LocalizationManager::GetLanguage(), Language::English);
+    EXPECT_TRUE(storage->language_sounds.empty());
+    EXPECT_NE(SettingsStore::GetInt(Languages::settings_lang_pref, -1), int(Language::English));
+    EXPECT_TRUE(storage->nonlanguage_sounds.empty());
+}
+
+} // namespace
