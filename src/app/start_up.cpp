@@ -5,6 +5,7 @@
 #include "framework/localization/localization_resources.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/splash_movie.h"
+#include "framework/services/ads_manager.h"
 #include "framework/services/analytics_log.h"
 #include "framework/services/in_app_update.h"
 #include "framework/ui/tween_init.h"
@@ -25,6 +26,7 @@ void AddStartUpHooks() {
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &SceneLoaderBase::StaticAwake);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Initialize::TweenInit::InitDefault);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AnalyticsLog::AnalyticsSdkLog::Subscribe);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AdsManager::AwakeManager);
 }
 
 void MarkSceneOffers() { InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }
