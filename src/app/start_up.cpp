@@ -9,7 +9,9 @@
 #include "framework/services/analytics_log.h"
 #include "framework/services/in_app_update.h"
 #include "framework/ui/tween_init.h"
+#include "game/common/interstitial_ads_offer.h"
 #include "game/common/sleepless_scene_offer.h"
+#include "game/common/small_banner_lifecycle.h"
 
 namespace app {
 
@@ -27,8 +29,12 @@ void AddStartUpHooks() {
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &Initialize::TweenInit::InitDefault);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AnalyticsLog::AnalyticsSdkLog::Subscribe);
     Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &AdsManager::AwakeManager);
+    Runtime::AddStartUpHook(StartPhase::AfterFirstScene, &ADS::SmallBannerLifecycle::StaticAwake);
 }
 
-void MarkSceneOffers() { InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>(); }
+void MarkSceneOffers() {
+    InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
+    InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
+}
 
 } // namespace app

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
+#include <ranges>
 
 #include "device/ads_stand_in.h"
 #include "device/device.h"
@@ -45,6 +47,11 @@ class StandInBanner;
 class StandInManager;
 
 struct Service {
+    Service() {
+        if (const char* given = std::getenv("ADS_STAND_IN")) Apply(given);
+    }
+    void Apply(std::string_view switches);
+
     AdsStandIn::Creation creation = AdsStandIn::Creation::Works;
     AdsStandIn::Timing timing;
     ManagerBuilder::Preset preset;
@@ -56,6 +63,8 @@ struct Service {
     std::vector<std::pair<std::string, std::string>> extras;
     /// By kind, for the next load or show.
     std::array<bool, 3> failNextLoad{}, failNextShow{};
+    /// No network has an ad to give.
+    bool noFill = false;
     bool hooked = false;
 };
 
@@ -124,7 +133,7 @@ public:
             _slot.wait = State().timing.loading;
             return;
         }
-        if (!Online() || TakeSwitch(State().failNextLoad, AdKind::Banner)) {
+        if (!Online() || State().noFill || TakeSwitch(State().failNextLoad, AdKind::Banner)) {
             _slot.load = Load::Off;
             _slot.wait = State().timing.retry;
             const AdError error = Online() ? AdError::NoFill : AdError::NoConnection;
@@ -249,7 +258,7 @@ private:
         if (held.load == Load::Off) {
             held.load = Load::Loading;
             held.wait = State().timing.loading;
-        } else if (!Online() || TakeSwitch(State().failNextLoad, kind)) {
+        } else if (!Online() || State().noFill || TakeSwitch(State().failNextLoad, kind)) {
             held.load = Load::Off;
             held.wait = State().timing.retry;
         } else {
@@ -324,6 +333,30 @@ std::shared_ptr<MediationManager> ManagerBuilder::Initialize() {
 std::shared_ptr<MediationManager> ManagerBuilder::Default() { return State().manager; }
 
 void AdsStandIn::Play(Creation creation) { State().creation = creation; }
+
+void AdsStandIn::Configure(std::string_view switches) { State().Apply(switches); }
+
+void Service::Apply(std::string_view switches) {
+    Service& service = *this;
+    for (const auto part : std::views::split(switches, ',')) {
+        const std::string_view item(part.begin(), part.end());
+        const std::size_t equals = item.find('=');
+        const std::string_view key = item.substr(0, equals);
+        const float value =
+            equals == std::string_view::npos ? 0 : std::strtof(std::string(item.substr(equals + 1)).c_str(), nullptr);
+        if (key == "off" || key == "on")
+            service.noFill = key == "off";
+        else if (key == "interval")
+            service.interstitialInterval = value;
+        else if (key == "loading")
+            service.timing.loading = value;
+        else if (key == "video")
+            service.timing.videoLength = value;
+        else if (key == "close")
+            service.timing.closeButtonDelay = value;
+    }
+}
+
 AdsStandIn::Timing& AdsStandIn::timing() { return State().timing; }
 
 void AdsStandIn::FailNextLoad(AdKind kind) { State().failNextLoad.at(std::size_t(kind)) = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "device/ads_sdk.h"
 
@@ -24,6 +25,9 @@ public:
     };
 
     static void Play(Creation creation);
+    /// Switches given as "off,interval=10,loading=0.5,video=3,close=1", as the environment's ADS_STAND_IN does at
+    /// start: "off" means that no ad is ever filled, "on" undoes it; the others are in seconds.
+    static void Configure(std::string_view switches);
     static Timing& timing();
     /// The next load of that kind fails, once.
     static void FailNextLoad(AdKind kind);

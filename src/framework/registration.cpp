@@ -1,5 +1,6 @@
 #include "framework/registration.h"
 
+#include "device/ads_cards.h"
 #include "engine/scene/types.h"
 #include "framework/audio/audio_toggle.h"
 #include "framework/audio/button_click_sound.h"
@@ -8,6 +9,7 @@
 #include "framework/hints/gesture_demo.h"
 #include "framework/localization/language_text.h"
 #include "framework/scenes/loading_widgets.h"
+#include "framework/services/banner_lifecycle.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
@@ -42,6 +44,7 @@ void RegisterFrameworkTypes() {
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
     Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
+    Types::Register<ADS::Core::BannerListener, ADS::Core::BannerPannelCollider, device::ads::AdCards>();
 }
 
 } // namespace MOX

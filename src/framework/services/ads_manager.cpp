@@ -62,7 +62,7 @@ std::shared_ptr<BaseBannerLifecycle>& AdsManager::bannerLifecycle() {
     };
     Installed& installed = Lasting<Installed>();
     if (!std::exchange(installed.made, true))
-        installed.lifecycle = BaseBannerLifecycle::Create<ADS::Core::SmallBannerAdLifecycle>(nullptr);
+        installed.lifecycle = BaseBannerLifecycle::Make<ADS::Core::SmallBannerAdLifecycle>(nullptr);
     return installed.lifecycle;
 }
 

@@ -34,7 +34,7 @@ void BaseBannerLifecycle::TakeOver(const std::shared_ptr<BaseBannerLifecycle>& p
 }
 
 std::shared_ptr<SmallBannerAdLifecycle> SmallBannerAdLifecycle::Create() {
-    return BaseBannerLifecycle::Create<SmallBannerAdLifecycle>(AdsManager::bannerLifecycle());
+    return Make<SmallBannerAdLifecycle>(AdsManager::bannerLifecycle());
 }
 
 bool BaseBannerLifecycle::IsVisibleOnScene(const std::string& /*scene_name*/) { return true; }

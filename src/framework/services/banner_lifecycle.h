@@ -26,7 +26,7 @@ public:
     /// Builds one that takes over from `predecessor`, if any, and listens to the fades. With a predecessor it is
     /// installed; without one the caller installs it.
     template <class Lifecycle>
-    static std::shared_ptr<Lifecycle> Create(const std::shared_ptr<BaseBannerLifecycle>& predecessor) {
+    static std::shared_ptr<Lifecycle> Make(const std::shared_ptr<BaseBannerLifecycle>& predecessor) {
         auto made = std::make_shared<Lifecycle>();
         made->TakeOver(predecessor);
         return made;

@@ -15,6 +15,7 @@ class AdsManagerTest : public GameTest {
 protected:
     AdsManagerTest() {
         PlayOn(device::Platform::Android);
+        AdsStandIn::Configure("on");
         AdsStandIn::timing() = {.loading = 1, .retry = 2, .closeButtonDelay = 1, .videoLength = 3};
         AdsSettings::interstitialInterval(0);
         for (auto* event : {&AdsManager::OnInterstitialClosed(), &AdsManager::OnRewardedClosed(),
