@@ -93,15 +93,16 @@ private:
 
 class StandInBanner final : public BannerView {
 public:
-    explicit StandInBanner(Mail& mail) : _mail(mail) {}
+    explicit StandInBanner(std::shared_ptr<Mail> mail) : _mail(std::move(mail)) {}
 
     bool isReady() const override { return _slot.load == Load::Ready; }
     BannerPosition position() const override { return _position; }
     void position(BannerPosition value) override {
         if (value != BannerPosition::Undefined) _position = value;
     }
+    /// Empty while nothing is loaded: nothing is drawn then.
     Rect rectInPixels() const override {
-        const Vec2 size = Size();
+        const Vec2 size = isReady() ? Size() : Vec2(0);
         const Vec2 screen = Screen::Size();
         const int column = int(_position) % 3, row = int(_position) / 3;
         // Columns: centre, left, right. Rows: top, bottom, middle.
@@ -137,7 +138,7 @@ public:
             _slot.load = Load::Off;
             _slot.wait = State().timing.retry;
             const AdError error = Online() ? AdError::NoFill : AdError::NoConnection;
-            _mail.Post([this, error] { OnFailed(error); });
+            _mail->Post([this, error] { OnFailed(error); });
             return;
         }
         _slot.load = Load::Ready;
@@ -152,10 +153,11 @@ private:
     }
     void Impression() {
         ++_slot.shows;
-        _mail.Post([this] { OnImpression(AdMetaData{AdKind::Banner, std::string(kNetwork), "strip"}); });
+        _mail->Post([this] { OnImpression(AdMetaData{AdKind::Banner, std::string(kNetwork), "strip"}); });
     }
 
-    Mail& _mail;
+    /// Shared with the manager, which delivers it; it outlasts the manager if the game keeps the view.
+    std::shared_ptr<Mail> _mail;
     Slot _slot;
     BannerPosition _position = BannerPosition::BottomCenter;
     bool _active = false;
@@ -181,7 +183,7 @@ public:
         Slot& held = slot(kind);
         const std::string refusal = Refusal(kind, held);
         if (!refusal.empty()) {
-            _mail.Post([this, kind, refusal] {
+            _mail->Post([this, kind, refusal] {
                 (kind == AdKind::Interstitial ? OnInterstitialAdFailedToShow : OnRewardedAdFailedToShow)(refusal);
             });
             return;
@@ -193,7 +195,7 @@ public:
         _played = 0;
         _completed = false;
         const AdMetaData data{kind, std::string(kNetwork), kind == AdKind::Interstitial ? "card" : "video"};
-        _mail.Post([this, data] {
+        _mail->Post([this, data] {
             (data.type == AdKind::Interstitial ? OnInterstitialAdOpening : OnRewardedAdOpening)(data);
         });
     }
@@ -221,9 +223,9 @@ public:
         const AdKind kind = *std::exchange(_showing, std::nullopt);
         if (kind == AdKind::Interstitial) {
             State().sinceInterstitial = 0;
-            _mail.Post([this] { OnInterstitialAdClosed(); });
+            _mail->Post([this] { OnInterstitialAdClosed(); });
         } else {
-            _mail.Post([this] { OnRewardedAdClosed(); });
+            _mail->Post([this] { OnRewardedAdClosed(); });
         }
     }
 
@@ -234,10 +236,10 @@ public:
             _played += seconds;
             if (_showing == AdKind::Rewarded && !_completed && _played >= State().timing.videoLength) {
                 _completed = true;
-                _mail.Post([this] { OnRewardedAdCompleted(); });
+                _mail->Post([this] { OnRewardedAdCompleted(); });
             }
         }
-        _mail.Deliver();
+        _mail->Deliver();
     }
 
 private:
@@ -271,7 +273,7 @@ private:
     std::optional<AdKind> _showing;
     float _played = 0;
     bool _completed = false, _returnAds = false;
-    Mail _mail;
+    std::shared_ptr<Mail> _mail = std::make_shared<Mail>();
 };
 
 void StepService() {
