@@ -173,7 +173,7 @@ public:
 
     bool IsReadyAd(AdKind kind) const override {
         if (kind == AdKind::Banner) return _banner->isReady();
-        const Slot& held = const_cast<StandInManager*>(this)->slot(kind);
+        const Slot& held = _slots.at(std::size_t(kind) - 1);
         if (!held.enabled || held.load != Load::Ready || _showing) return false;
         return kind != AdKind::Interstitial || State().sinceInterstitial >= State().interstitialInterval;
     }
@@ -207,7 +207,6 @@ public:
     Slot& slot(AdKind kind) { return kind == AdKind::Banner ? _banner->slot() : _slots.at(std::size_t(kind) - 1); }
     StandInBanner& banner() { return *_banner; }
     std::optional<AdKind> showing() const { return _showing; }
-    float played() const { return _played; }
 
     bool CloseButtonShown() const {
         if (!_showing) return false;
