@@ -12,6 +12,7 @@
 #include "game/characters/character.h"
 #include "game/characters/person_components.h"
 #include "game/common/main_game_controller.h"
+#include "paint.h"
 #include "salon.h"
 #include "sound.h"
 
@@ -89,6 +90,7 @@ constexpr Case kCases[] = {
     {"cut_scene", "ShowQueueInSalon", ReachSadQueue},
     {"idle_framework", "BenchQuad", WakeAgents},
     {"main_menu", "MainMenu", Settle},
+    {.name = "paint", .scene = "BenchQuad", .measure = MeasurePainting},
     {"reception", "OutSalon"},
     {"salon_dryer", "InSalon", BlowDry},
     {"salon_foam", "InSalon", Lather},

@@ -10,6 +10,7 @@
 #include "framework/services/in_app_update.h"
 #include "framework/ui/tween_init.h"
 #include "game/common/interstitial_ads_offer.h"
+#include "game/common/rate_me_offer.h"
 #include "game/common/sleepless_scene_offer.h"
 #include "game/common/small_banner_lifecycle.h"
 
@@ -35,6 +36,7 @@ void AddStartUpHooks() {
 void MarkSceneOffers() {
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
     InitializeSceneOfferAttribute::Mark<InterstitialAdsOffer>();
+    InitializeSceneOfferAttribute::Mark<RateMePlugin::RateMeOffer>();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "device/locale_stand_in.h"
+#include "device/notification_stand_in.h"
 #include "device/store_plug_ins.h"
 #include "device/vibration_stand_in.h"
 #include "engine/core/clock.h"
@@ -50,6 +51,7 @@ void Device::SetUp(const Options& options, Occasion occasion, const std::string&
     LocaleStandIn::Install();
     VibrationStandIn::Install();
     StorePlugIns::Install();
+    NotificationStandIn::Install();
     using namespace std::chrono_literals;
     if (!live) Clock::PinCalendar(std::chrono::sys_days(2026y / 1 / 1) + 12h);
 }

@@ -8,11 +8,17 @@
 #include "framework/core/small_components.h"
 #include "framework/hints/gesture_demo.h"
 #include "framework/localization/language_text.h"
+#include "framework/rate_me/rate_me_base_offer.h"
+#include "framework/rate_me/rate_me_views.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/banner_lifecycle.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
+#include "framework/services/native_notifications.h"
+#include "framework/services/notification_builder.h"
 #include "framework/services/version_check.h"
+#include "framework/tester_menu/extensions.h"
+#include "framework/tester_menu/test_helper.h"
 #include "framework/ui/endless_rotation.h"
 #include "framework/ui/linker.h"
 #include "framework/ui/quality_settings_menu.h"
@@ -41,10 +47,23 @@ void RegisterFrameworkTypes() {
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
 #pragma clang diagnostic pop
 
+    // Reminders, and their place in the testers' menu
+    Types::Register<NotificationBuilder>();
+    NativeNotifications::MarkHiddenMenuExtensions();
+
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
     Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
     Types::Register<ADS::Core::BannerListener, ADS::Core::BannerPannelCollider, device::ads::AdCards>();
+
+    // The testers' menu
+    Types::Register<HiddenMenuSettings, HiddenInformation, HiddenInformation::TestHelper>();
+    Utility::MarkFrameworkExtensions();
+
+    // The rating dialogue
+    using namespace RateMePlugin;
+    Types::Register<PanelScript, StarScript, RateButtonScript, CloseButton, TextScript>();
+    RataMeBaseOffer::Register();
 }
 
 } // namespace MOX

@@ -7,12 +7,14 @@
 #include "game/common/fade_screen_by_filled.h"
 #include "game/common/main_game_controller.h"
 #include "game/common/menu_music.h"
+#include "game/common/rate_me_stars.h"
 #include "game/common/scene_switches.h"
 #include "game/dressing/dressing.h"
 #include "game/journey/aunt_cat_registration.h"
 #include "game/journey/client_choice_registration.h"
 #include "game/journey/cut_scene_registration.h"
 #include "game/journey/main_menu_registration.h"
+#include "game/journey/play_money.h"
 #include "game/journey/reception_registration.h"
 #include "game/journey/streets_registration.h"
 #include "game/looks/registration.h"
@@ -20,6 +22,8 @@
 #include "game/salon/tool_registration.h"
 #include "game/salon/visit_registration.h"
 #include "game/samples/notice_sampler.h"
+#include "game/samples/painting_sample.h"
+#include "game/samples/play_money_sample.h"
 #include "game/samples/sample_cast.h"
 #include "game/samples/sample_switches.h"
 #include "game/samples/sample_visit.h"
@@ -42,9 +46,10 @@ void RegisterGameTypes() {
     RegisterCandyTypes();
     engine::Types::Register<NoticeSampler>();
     engine::Types::Register<MOX::SceneManagement::GoToSceneButton, MOX::SceneManagement::SwitchBackToScene>();
-    engine::Types::Register<SampleCast>();
+    engine::Types::Register<SampleCast, PaintingSample, PlayMoneySample>();
     engine::Types::Register<SampleSwitches, SampleVisit>();
     engine::Types::Register<AudioPlayer, StopMusic, MenuMusic, SoundSampler>();
+    engine::Types::Register<RateMePlugin::RateMeStar, RateMePlugin::RateMeStarAnimatorController>();
 
     RegisterBarTypes();
     RegisterVisitTypes();
@@ -56,6 +61,8 @@ void RegisterGameTypes() {
     RegisterClientChoiceTypes();
     RegisterAuntCatTypes();
     RegisterMainMenuTypes();
+    engine::Types::Register<PaySceneController, MoneyController, DragableObj, TapableObj, DropObjResiver>();
+    engine::Types::Register<PlateDropController>();
 
     // Screen widgets
     engine::Types::Register<NewButtonPulsation, ButtonPulsationAnimation, ButtonPulsation, ButtonScaleController>();

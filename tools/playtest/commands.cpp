@@ -80,6 +80,7 @@ constexpr Command kCommands[] = {
     {"up", "", [](Player& player, auto) { WithFinger(player, true).Up(); }},
     {"drag", "PLACE to PLACE", Drag},
     {"back", "", [](Player& player, auto) { player.Back(); }},
+    {"type", "TEXT", [](Player& player, auto text) { player.Type(std::string(text)); }},
     {"tilt", "X Y", Tilt},
     {"background", "", [](Player& player, auto) { player.SetInBackground(true); }},
     {"foreground", "", [](Player& player, auto) { player.SetInBackground(false); }},

@@ -13,6 +13,8 @@ namespace {
 
 /// The tag of a control that ends the game.
 constexpr std::string_view kConfirmQuit = "ConfirmQuit";
+/// The tag of what is there for testers only; no child is shown it.
+constexpr std::string_view kTestersOnly = "TestersOnly";
 
 class Toddler {
 public:
@@ -73,7 +75,8 @@ private:
 
     /// Half of the time at a control.
     Vec2 Aim() {
-        const auto controls = _dice.Range(0, 2) ? PointerEvents::ReactingObjects() : std::vector<Ref<SceneObject>>();
+        auto controls = _dice.Range(0, 2) ? PointerEvents::ReactingObjects() : std::vector<Ref<SceneObject>>();
+        std::erase_if(controls, [](const Ref<SceneObject>& control) { return control->tag == kTestersOnly; });
         if (!controls.empty()) return ScreenPlace(controls[std::size_t(_dice.Range(0, int(controls.size())))]);
         return Screen::Size() * Vec2{_dice.Value(), _dice.Value()};
     }

@@ -84,6 +84,8 @@ void Player::Back() {
     Feed(KeyInput{Key::Escape, false});
 }
 
+void Player::Type(const std::string& text) { Feed(TextInput{text}); }
+
 void Player::Tilt(Vec2 gravity) { Feed(TiltInput{Vec3(gravity, 0)}); }
 
 void Player::SetInBackground(bool away) {

@@ -39,6 +39,8 @@ public:
     void Slide(Vec2 to);
     void Drag(Vec2 from, Vec2 to);
     void Back();
+    /// As on the system's keyboard, into the field being typed in.
+    void Type(const std::string& text);
     void Tilt(Vec2 gravity);
     void SetInBackground(bool away);
     void Shot(const std::string& file);

@@ -48,7 +48,24 @@ Bitmap& Texture::EditPixels() {
     Pixels();
     _file.reset();
     _onDevice = false;
+    _changedRows.reset();
     return _bitmap;
+}
+
+Bitmap& Texture::EditRows(int firstRow, int rowCount) {
+    if (_file || !_onDevice) return EditPixels();
+    const int from = std::clamp(firstRow, 0, _bitmap.height),
+              to = std::clamp(firstRow + rowCount, from, _bitmap.height);
+    if (from == to) return _bitmap;
+    _changedRows = _changedRows ? std::pair(std::min(from, _changedRows->first), std::max(to, _changedRows->second))
+                                : std::pair(from, to);
+    return _bitmap;
+}
+
+void Texture::HandOverChangedRows(const TakeStrip& take) const {
+    if (!_changedRows) return;
+    const auto [from, to] = *std::exchange(_changedRows, std::nullopt);
+    take({0, _bitmap.width, to - from, from, Premultiplied(_bitmap.Part(0, from, _bitmap.width, to - from)).pixels});
 }
 
 void Texture::Prefetch() {
@@ -71,6 +88,7 @@ void Texture::WriteFiles(const std::string& file, const Bitmap& bitmap) {
 
 void Texture::HandOver(const TakeStrip& take) const {
     _onDevice = true;
+    _changedRows.reset();
     if (_file)
         return UnpackLevels(_file->levels.valid() ? _file->levels.get() : ReadFile(LevelsFile(_file->path)), take);
     if (!_bitmap.pixels.empty()) take({0, _bitmap.width, _bitmap.height, 0, Premultiplied(_bitmap).pixels});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/asset.h"
 #include "engine/render/levels.h"
@@ -27,6 +28,9 @@ public:
     const Bitmap& Pixels() const;
     /// The change shows when the texture is next drawn. Ask again for each change.
     Bitmap& EditPixels();
+    /// The same, for a change within these rows, counted from the top: once the texture has been drawn, only they go
+    /// to the graphics device again, which is what makes painting on a large picture cheap. The size must stay.
+    Bitmap& EditRows(int firstRow, int rowCount);
 
     void Prefetch() override;
     bool IsReady() override;
@@ -39,8 +43,11 @@ public:
     void HandOver(const TakeStrip& take) const;
     /// How many halved copies `HandOver` gives after the picture, where the picture is large enough for them.
     int Halvings() const { return _file ? kHalvings : 0; }
-    /// Whether `HandOver` has been called since it was last edited or released.
+    /// Whether `HandOver` has been called since it was last edited or released. An edit of some rows leaves it there.
     bool IsOnDevice() const { return _onDevice; }
+    /// Whether the device holds all but some rows, which `HandOverChangedRows` gives.
+    bool HasChangedRows() const { return _changedRows.has_value(); }
+    void HandOverChangedRows(const TakeStrip& take) const;
     /// It is in the frame being drawn, and so is spared from the next release.
     void NoteDrawn() const { _dispensable = false; }
     /// Condemns every texture of the content that has not been prefetched since the last time.
@@ -55,6 +62,8 @@ private:
     std::unique_ptr<File> _file;
     mutable Bitmap _bitmap;
     mutable bool _onDevice = false, _dispensable = false;
+    /// From the first to past the last, while the device holds the rest.
+    mutable std::optional<std::pair<int, int>> _changedRows;
 };
 
 } // namespace engine

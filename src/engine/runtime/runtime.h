@@ -11,6 +11,9 @@ enum class StartPhase { BeforeFirstScene, AfterFirstScene };
 /// The engine as a whole: its start, its frame and its end. Whoever owns the window, or stands in for it, drives it.
 class Runtime {
 public:
+    /// How the engine introduces itself to testers.
+    static constexpr std::string_view kName = "Engine", kVersion = "1.0.0";
+
     /// Registers the engine's own types and kinds of resource. Comes before all else.
     static void Prepare();
     /// What a hook throws is logged, and the next one runs.

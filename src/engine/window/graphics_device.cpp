@@ -185,7 +185,10 @@ void GraphicsDevice::Bind(const Texture& texture) {
         held->name = Generate(glGenTextures);
     }
     glBindTexture(GL_TEXTURE_2D, held->name);
-    if (uploads) Upload(texture);
+    if (uploads)
+        Upload(texture);
+    else if (texture.HasChangedRows())
+        texture.HandOverChangedRows(UploadStrip);
     texture.NoteDrawn();
 }
 

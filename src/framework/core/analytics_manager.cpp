@@ -1,6 +1,7 @@
 #include "framework/core/analytics_manager.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "engine/core/lasting.h"
 #include "framework/core/debug.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr MOXDebug kTag = MOXDebug::Analytics;
 
-/// Handlers in a list that is only ever replaced as a whole, so that any thread may change it.
+/// Handlers in a list that is only ever replaced as a whole, so that any thread may change it while another calls.
 template <class Listener>
 class Subscribers {
 public:
@@ -29,7 +30,7 @@ public:
 
     /// Stops at the first that throws.
     static void Call(std::string_view place, auto&&... args) {
-        const std::shared_ptr<const List> list = Lasting<Subscribers>()._list;
+        const std::shared_ptr<const List> list = Lasting<Subscribers>().Current();
         MOXDebugExtensions::Try(kTag, place, [&] {
             for (const Listener& listener : *list) listener(args...);
         });
@@ -39,16 +40,21 @@ private:
     using List = std::vector<Listener>;
 
     static void Replace(auto change) {
-        auto& shared = Lasting<Subscribers>()._list;
-        std::shared_ptr<const List> seen = shared;
-        std::shared_ptr<List> next;
-        do {
-            next = std::make_shared<List>(*seen);
-            change(*next);
-        } while (!shared.compare_exchange_weak(seen, next));
+        Subscribers& self = Lasting<Subscribers>();
+        const std::scoped_lock lock(self._guard);
+        auto next = std::make_shared<List>(*self._list);
+        change(*next);
+        self._list = std::move(next);
     }
 
-    std::atomic<std::shared_ptr<const List>> _list = std::make_shared<const List>();
+    std::shared_ptr<const List> Current() {
+        const std::scoped_lock lock(_guard);
+        return _list;
+    }
+
+    /// Held only while the list is copied or replaced; handlers are called outside it.
+    std::mutex _guard;
+    std::shared_ptr<const List> _list = std::make_shared<const List>();
 };
 
 using EventSubscribers = Subscribers<AnalyticsManager::EventHandler>;

@@ -5,6 +5,7 @@
 #include "framework/core/analytics_manager.h"
 #include "framework/core/editor_bridge.h"
 #include "framework/core/settings.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace MOX {
 namespace {
@@ -47,6 +48,12 @@ void MOXDebugExtensions::Exception(MOXDebug tag, std::string_view message, const
 bool MOXDebugExtensions::IsEnabled(MOXDebug tag) {
     const std::uint8_t mode = debugMode.at(std::size_t(tag));
     return mode == kByDefaultRule ? IsOnByDefault(tag) : mode == kForcedOn;
+}
+
+void MOXDebugExtensions::AddDebugToggleToHiddenMenu(const Ref<UiRect>& parent) {
+    CanvasConstructor::AddToggle(
+        parent, "Debug MOX", debugMode.at(std::size_t(MOXDebug::Game)) == kForcedOn,
+        [](CanvasConstructor::ChangeToggle&, bool on) { debugMode.fill(on ? kForcedOn : kByDefaultRule); });
 }
 
 std::string MOXDebugExtensions::Tagged(MOXDebug tag, std::string_view message) {

@@ -6,6 +6,10 @@
 #include "engine/core/log.h"
 #include "framework/core/exceptions.h"
 
+namespace engine {
+class UiRect;
+} // namespace engine
+
 namespace MOX {
 
 /// The service that a log line comes from.
@@ -49,6 +53,9 @@ public:
     /// Ask before building a costly info line.
     static bool IsEnabled(MOXDebug tag);
     static void SetEnabled(MOXDebug tag, bool on) { debugMode.at(std::size_t(tag)) = on ? kForcedOn : kForcedOff; }
+
+    /// For the utility row of the testers' menu: "Debug MOX" forces every tag on, and gives them back their rules.
+    static void AddDebugToggleToHiddenMenu(const Ref<UiRect>& parent);
 
 private:
     static std::string Tagged(MOXDebug tag, std::string_view message);

@@ -7,6 +7,7 @@
 #include "framework/core/awake_static.h"
 #include "framework/core/editor_settings.h"
 #include "framework/core/settings_assets.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace MOX {
 namespace {
@@ -81,6 +82,11 @@ void MOXSettings::Init() {
     if (!loaded) loaded = Asset::Create<MOXSettingsData>();
     Lasting<Loaded>() = loaded;
     AwakeStatic::enabled = loaded->static_awake_initialization;
+}
+
+void MOXSettings::AddUnlockProgressToHiddenMenu(const Ref<UiRect>& parent) {
+    CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress,
+                                 [](CanvasConstructor::ChangeToggle&, bool on) { isUnlockedProgress = on; });
 }
 
 bool MOXSettings::AllowedAssetBundles() {

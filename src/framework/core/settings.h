@@ -7,6 +7,10 @@
 #include "engine/input/input.h"
 #include "framework/core/path_info.h"
 
+namespace engine {
+class UiRect;
+} // namespace engine
+
 namespace MOX {
 
 namespace SceneManagement {
@@ -94,6 +98,8 @@ public:
 
     /// A switch for testers.
     static inline bool isUnlockedProgress = false;
+    /// For the utility row of the testers' menu: "Unlock progress".
+    static void AddUnlockProgressToHiddenMenu(const Ref<UiRect>& parent);
 };
 
 namespace ConstSettings {

@@ -3,10 +3,13 @@
 #include "device/device.h"
 #include "engine/core/lasting.h"
 #include "engine/core/strings.h"
+#include "framework/core/ads_interop.h"
 #include "framework/core/awake_static.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/scenes/loader_log.h"
+#include "framework/scenes/simulation_transition.h"
 #include "framework/scenes/transition_handler_main.h"
+#include "framework/scenes/transition_via_empty.h"
 #include "framework/ui/canvas_constructor.h"
 
 namespace MOX::SceneManagement {
@@ -54,6 +57,24 @@ Transition SceneLoaderBase::SwitchToScene(const std::string& target_scene, Trans
 }
 
 Transition SceneLoaderBase::SwithToFirstScene() { return SwitchToScene(first_scene()); }
+
+Transition SceneLoaderBase::SwitchViaEmpty(const std::string& target_scene) {
+    return ApplyTransition(Transition(new TransitionViaEmpty(target_scene)));
+}
+
+Transition SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration) {
+    // For children the radial fade announces the ad.
+    const FadeType style = show_ads && AdsInterop::isChildrenAudience() ? FadeType::FillAmount : FadeType::Standard;
+    return ApplyTransition(Transition(
+        new SimulationTransitionHandler(std::move(on_screen_obscured), std::move(show_ads), override_duration, style)));
+}
+
+Transition SceneLoaderBase::SimulateTransition(const std::string& name, Action on_screen_obscured,
+                                               float override_duration) {
+    const FadeType style = GetFadeType();
+    return ApplyTransition(Transition(
+        new SimulationTransitionOffersHandler(name, std::move(on_screen_obscured), override_duration, style)));
+}
 
 Transition SceneLoaderBase::ApplyTransition(const Transition& handler) {
     if (IsLoadingLevel()) {

@@ -34,6 +34,16 @@ public:
     static Transition SwitchToScene(const std::string& target_scene, TransitionMethod transition_type,
                                     float fade_duration = -1, LoadMode = LoadMode::Single);
     static Transition SwithToFirstScene();
+    /// Leaves the current scene for an empty one, asks the offers there, and then loads the target.
+    static Transition SwitchViaEmpty(const std::string& target_scene);
+    /// Covers and uncovers the screen without a change of scene. `show_ads`, when given, is called while the screen
+    /// is covered, unless a full-screen ad is already on screen. `on_screen_obscured` is called once the screen has
+    /// begun to uncover.
+    static Transition SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration = -1);
+    /// The same, but the offers act as if the player left the screen `name`. One that leads to its own scene shows
+    /// that scene on top of the current one, until the offer completes.
+    static Transition SimulateTransition(const std::string& name, Action on_screen_obscured,
+                                         float override_duration = -1);
     static Transition ApplyTransition(const Transition& handler);
     /// From the request until the screen starts to uncover.
     static bool IsLoadingLevel();

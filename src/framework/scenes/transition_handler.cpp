@@ -107,10 +107,14 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
     if (loadState == loadStateComplete) return OfferReply::Skipped; // stopped by a listener of the covered screen
     const OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target_scene);
     if (reply == OfferReply::ShowWithAds)
-        AdsInterop::OnFullscreenAdVisibilityChanged() += {this, &TransitionHandler::ContinueLoadAfterAdsOfferDone};
+        ContinueLoadWhenAdsGone();
     else
         ContinueLoad();
     return reply;
+}
+
+void TransitionHandler::ContinueLoadWhenAdsGone() {
+    AdsInterop::OnFullscreenAdVisibilityChanged() += {this, &TransitionHandler::ContinueLoadAfterAdsOfferDone};
 }
 
 void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {

@@ -56,7 +56,11 @@ protected:
     /// Goes on to load, at once or when the ad of an offer has gone.
     OfferReply CheckAllOffers(const std::string& current_scene);
     void ContinueLoad();
+    /// Goes on to load once the ads layer reports that no full-screen ad is on screen.
+    void ContinueLoadWhenAdsGone();
     void ContinueLoadAfterAdsOfferDone(bool adsVisible);
+    /// Whether it has already completed, or been stopped.
+    bool IsOver() const { return loadState == loadStateComplete; }
 
     // Steps of a load routine.
     Routine WaitForLoadables() const;

@@ -219,6 +219,25 @@ TEST_F(DrawingTest, APrivateCopyCanBePaintedOnAndDestroyed) {
     EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(75, 75), kBlack));
 }
 
+TEST_F(DrawingTest, AnEditOfSomeRowsSendsOnlyThoseOnceThePictureHasBeenShown) {
+    Show("A: {SpriteRenderer: {sprite: flag}}");
+    const Ref<SpriteRenderer> renderer = Get<SpriteRenderer>("A");
+    const Ref<Texture> copy = Asset::Create<Texture>(renderer->sprite->CopyPixels());
+    renderer->sprite = Sprite::Of(copy, {0, 0}, renderer->sprite->PixelsPerUnit());
+    copy->EditRows(0, 8).Paste(Bitmap(64, 64, Pixel::From(kWhite)), 0, 0);
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(25, 25), kWhite)) << "not shown yet, so sent whole";
+
+    // The whole picture changes in memory, but only the upper half is said to.
+    copy->EditRows(0, 32).Paste(Bitmap(64, 64, Pixel::From(kGreen)), 0, 0);
+    EXPECT_TRUE(copy->IsOnDevice());
+    Bitmap screen = Window::Capture();
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(25, 75), kGreen));
+    EXPECT_TRUE(Shows(screen, kMiddle + Vec2(75, 25), kWhite));
+
+    copy->EditPixels();
+    EXPECT_TRUE(Shows(Window::Capture(), kMiddle + Vec2(75, 25), kGreen));
+}
+
 TEST_F(DrawingTest, EachQualityLevelSamplesDifferently) {
     Bitmap stripes(128, 128, Pixel::From(kBlack));
     for (int column = 0; column < stripes.width; column += 2)

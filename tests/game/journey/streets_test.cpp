@@ -11,6 +11,7 @@
 #include "engine/sound/sound_output.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/button.h"
+#include "framework/rate_me/rate_me_module.h"
 #include "game/characters/client_placement.h"
 #include "game/characters/person_components.h"
 #include "game/common/main_game_controller.h"
@@ -217,6 +218,9 @@ TEST_F(Streets, SquareAnswerThenBothLeaveTheCrowdCheersWithoutThePartnerAndTheSt
 // Skipped at any moment, either street removes the client at once and goes to the waiting room once; what was
 // still pending there does not follow into the next scene.
 TEST_F(Streets, SkipAtAnyMomentRemovesTheClientAndGoesOnOnce) {
+    // A game rated before never asks again, so no rating dialogue comes between these eight streets.
+    SettingsStore::SetInt(RateMePlugin::RateMeModule::prefPositiveCountKey, 1);
+    RateMePlugin::RateMeModule::Start();
     for (const char* scene : {"OutInStreet", "OutInStreet2"}) {
         for (const double moment : {0.2, 4.5, 8.5, 10.0}) {
             SCOPED_TRACE(std::string(scene) + " at " + std::to_string(moment));
