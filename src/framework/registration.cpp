@@ -1,6 +1,7 @@
 #include "framework/registration.h"
 #include "framework/bundles/bundles_manager.h"
 
+#include "device/ads_cards.h"
 #include "engine/scene/types.h"
 #include "framework/audio/audio_toggle.h"
 #include "framework/audio/button_click_sound.h"
@@ -12,6 +13,7 @@
 #include "framework/rate_me/rate_me_base_offer.h"
 #include "framework/rate_me/rate_me_views.h"
 #include "framework/scenes/loading_widgets.h"
+#include "framework/services/banner_lifecycle.h"
 #include "framework/services/external_links.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/native_notifications.h"
@@ -54,6 +56,7 @@ void RegisterFrameworkTypes() {
     using namespace SceneManagement;
     Types::Register<Linker::ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect>();
     Types::Register<MOX_Tutorials::Finger, MOX_Tutorials::Test>();
+    Types::Register<ADS::Core::BannerListener, ADS::Core::BannerPannelCollider, device::ads::AdCards>();
 
     // The testers' menu
     Types::Register<HiddenMenuSettings, HiddenInformation, HiddenInformation::TestHelper>();

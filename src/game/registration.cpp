@@ -4,6 +4,7 @@
 #include "game/candy/registration.h"
 #include "game/characters/registration.h"
 #include "game/common/audio_player.h"
+#include "game/common/fade_screen_by_filled.h"
 #include "game/common/main_game_controller.h"
 #include "game/common/menu_music.h"
 #include "game/common/rate_me_stars.h"
@@ -39,6 +40,7 @@ namespace game {
 
 void RegisterGameTypes() {
     engine::Types::Register<MainGameController>();
+    engine::Types::Register<MOX::FadeScreenByFilled>();
     RegisterCharacterTypes();
     RegisterToolTypes();
     RegisterCandyTypes();

@@ -21,8 +21,9 @@ PlayTest::Outcome PlayTest::Run(const std::string& programAndOptions, const std:
                                 const std::string& environment) const {
     const std::string build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     WriteFile(scratch.path + "/input", input);
-    const std::string command = fmt::format("cd '{}' && env {} '{}'/{} --data data <input >output 2>log", scratch.path,
-                                            environment, build, programAndOptions);
+    const std::string command =
+        fmt::format("cd '{}' && env {} ADS_STAND_IN='{}' '{}'/{} --data data <input >output 2>log", scratch.path,
+                    environment, ads, build, programAndOptions);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(scratch.path + "/output"),
             ReadFile(scratch.path + "/log")};

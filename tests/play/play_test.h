@@ -38,4 +38,6 @@ protected:
     static std::vector<std::string> SoundsIn(const engine::Data& dump);
 
     ScratchFolder scratch;
+    /// The switches of the ads' stand-in. A script that plays through ads says so; the others go without.
+    std::string ads = "off";
 };

@@ -17,6 +17,8 @@ class OneTestOnly : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The stand-in's ads would come between the scenes of every test that plays on; those about ads switch them on.
+    setenv("ADS_STAND_IN", "off", 0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneTestOnly);
     return RUN_ALL_TESTS();

@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
 #include "framework/core/analytics_manager.h"
+#include "framework/services/ads_manager.h"
 #include "game/candy/hint_and_shuffle.h"
 #include "game/characters/character.h"
 #include "game/common/audio_controller.h"
@@ -171,6 +172,7 @@ Routine C_torg_man_1::Reward() {
     if (blocker) blocker->SetActive(true);
     currentCountOfPairs = std::min(SettingsStore::GetInt(kPairsKey, kFirstPairs) + 1, kMostPairs);
     SettingsStore::SetInt(kPairsKey, currentCountOfPairs);
+    MOX::AdsManager::HideSmallBanner();
     PayOut();
     co_await Seconds(1);
 }

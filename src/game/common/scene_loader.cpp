@@ -44,6 +44,15 @@ Transition SceneLoader::SwitchToScene(Scenes target_scene, SceneManagement::Tran
 
 Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
 
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos) {
+    AdsManager::SetBannerPosition(pos);
+    if (!visible) return;
+    if (*visible)
+        AdsManager::ShowSmallBanner();
+    else
+        AdsManager::HideSmallBanner();
+}
+
 EventAccessor<Scenes, Scenes> SceneLoader::OnSceneLoaded() { return {&Subscribe, &Unsubscribe}; }
 
 } // namespace MOX

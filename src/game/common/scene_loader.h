@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/services/ads_manager.h"
 
 namespace MOX {
 
@@ -34,6 +37,10 @@ public:
     static Transition SwitchToScene(Scenes target_scene, SceneManagement::TransitionMethod transition_type,
                                     float fade_duration = -1, LoadMode scene_load_mode = LoadMode::Single);
     static Scenes GetCurrentScene();
+    /// Until the end of the scene: the banner's place always (Undefined for the scene's own), and its visibility
+    /// when one is given.
+    static void OverrideBannerSettings(std::optional<bool> visible = std::nullopt,
+                                       BannerPosition pos = BannerPosition::Undefined);
 
     /// Every change of the active scene, whoever made it. The loader is still busy when it tells of its own.
     static EventAccessor<Scenes, Scenes> OnSceneLoaded();

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
+#include "framework/services/banner_lifecycle.h"
 #include "game/candy/candy.h"
 #include "game/candy/hint_and_shuffle.h"
 #include "game/candy/level_controller.h"
@@ -117,6 +118,8 @@ TEST_F(CandyLevel, TheFirstLevelFillsTwentyAndNineNeedsNoRefillAndPaysThreeCoins
     EXPECT_EQ(Count(), 19);
     EXPECT_FALSE(Level().finish);
     EXPECT_FALSE(Level().allCandys->IsActive());
+    EXPECT_EQ(MOX::AdsManager::bannerLifecycle()->visibleByAPI, MOX::ADS::Core::BaseBannerLifecycle::kForcedHidden)
+        << "the win hides the banner for the rest of the scene";
     EXPECT_EQ(SettingsStore::GetInt("CountPairsCandy"), 6);
     Level().GetRewardButton(); // the win is taken once, even below zero
     RunFor(3);
