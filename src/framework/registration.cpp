@@ -9,6 +9,7 @@
 #include "framework/localization/language_text.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/external_links.h"
+#include "framework/services/hidden_menu_ads_extension.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/version_check.h"
 #include "framework/ui/endless_rotation.h"
@@ -34,6 +35,9 @@ void RegisterFrameworkTypes() {
 
     // Links and translated labels
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton, ExternalLinkComponent>();
+
+    // The ads test panel of the testers' menu
+    ADS::HiddenMenuAdsExtension::MarkHiddenMenuExtensions();
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
