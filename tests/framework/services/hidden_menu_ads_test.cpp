@@ -113,6 +113,7 @@ TEST_F(AdsPanelTest, InterstitialsFollowEachOtherWhileThePanelIsOpenAndWaitAFull
     RunFor(1.1);
     AdsStandIn::Close();
     Deliver();
+    RunFor(kInterval + 1);
 
     HiddenMenuAdsExtension::OnClosedMenu();
     EXPECT_FALSE(HiddenMenuAdsExtension::instance);
