@@ -15,6 +15,7 @@
 #include "framework/scenes/loading_widgets.h"
 #include "framework/services/banner_lifecycle.h"
 #include "framework/services/external_links.h"
+#include "framework/services/hidden_menu_ads_extension.h"
 #include "framework/services/link_buttons.h"
 #include "framework/services/native_notifications.h"
 #include "framework/services/notification_builder.h"
@@ -44,6 +45,9 @@ void RegisterFrameworkTypes() {
 
     // Links and translated labels
     Types::Register<WebEndpoints, OpenPolicyURL, OpenURL, UpdateAppButton, ExternalLinkComponent>();
+
+    // The ads test panel of the testers' menu
+    ADS::HiddenMenuAdsExtension::MarkHiddenMenuExtensions();
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
