@@ -55,6 +55,18 @@ TEST_F(FreeCoinsPlay, TheCandyMachineOfThePanelLeadsToTheCandyGameAndTheCloseBut
     EXPECT_EQ(Coins(dumps[4]), 4);
 }
 
+// A pause by the back key before the close button has come lies over the panel: the child can leave it, and the
+// panel goes on.
+TEST_F(FreeCoinsPlay, APauseWhileThePanelIsUpIsSeenAndLeftAndThePanelGoesOn) {
+    const auto dumps = Play("", "until MainMenu\nwait 0.5\ntap Play\nuntil ChooseAClient\nwait 1\ntap Coins\nwait 1\n"
+                                "back\nwait 1\ndump\ntap Resume\nwait 6\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(FindIn(dumps[0], "Pause/Panel/Buttons/Resume"));
+    EXPECT_FALSE(FindIn(dumps[0], "FreeCoins/Panel/Close"));
+    EXPECT_FALSE(FindIn(dumps[1], "Pause/Panel"));
+    EXPECT_TRUE(FindIn(dumps[1], "FreeCoins/Panel/Close") && FindIn(dumps[1], "FreeCoins/Panel/Offers/Video"));
+}
+
 // Without a network no video loads: a tap on the offer pays nothing, and the panel stays.
 TEST_F(FreeCoinsPlay, WithoutANetworkTheVideoOfferPaysNothing) {
     const auto dumps = Play("--network none", std::string(kOpenPanel) + "tap FreeCoins/Panel/Offers/Video\nwait 7\n"
