@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// The waiting room, and the coins that fly to the coin display.
+/// The waiting room, its free-coins panel, and the coins that fly to the coin display.
 void RegisterClientChoiceTypes();
 
 } // namespace game
