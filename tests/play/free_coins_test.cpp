@@ -11,6 +11,8 @@ using namespace engine;
 class FreeCoinsPlay : public PlayTest {
 protected:
     FreeCoinsPlay() {
+        // Videos on; no interstitial comes between the scenes of these scripts.
+        ads = "on,interval=600";
         std::filesystem::create_directories(scratch.path + "/data");
         WriteFile(scratch.path + "/data/settings.json", R"({"CutScene": 1, "CoinsCount": 4})");
     }

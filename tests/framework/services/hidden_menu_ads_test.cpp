@@ -21,6 +21,7 @@ protected:
     AdsPanelTest() {
         PlayOn(device::Platform::Android);
         Screen::Resize(1280, 720);
+        AdsStandIn::Configure("on");
         AdsStandIn::timing() = {.loading = 1, .retry = 2, .closeButtonDelay = 1, .videoLength = 3};
         AdsSettings::interstitialInterval(kInterval);
         LoadScene("Camera: {Camera: {}}");

@@ -71,6 +71,7 @@ Canvas:
         app::StartGame();
         do Frames();
         while (app::IsSwitchingScenes());
+        AdsStandIn::Configure("on");
         AdsStandIn::timing() = {.loading = 1, .retry = 2, .closeButtonDelay = 1, .videoLength = kVideoSeconds};
         LoadScene(kScene);
     }
