@@ -53,6 +53,13 @@ void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosi
         AdsManager::HideSmallBanner();
 }
 
+Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads, float override_duration) {
+    Action interstitial;
+    if (show_ads && AdsManager::IsAdReady(AdKind::Interstitial)) interstitial = &AdsManager::ShowInterstitial;
+    return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), std::move(interstitial),
+                                               override_duration);
+}
+
 EventAccessor<Scenes, Scenes> SceneLoader::OnSceneLoaded() { return {&Subscribe, &Unsubscribe}; }
 
 } // namespace MOX

@@ -42,6 +42,11 @@ public:
     static void OverrideBannerSettings(std::optional<bool> visible = std::nullopt,
                                        BannerPosition pos = BannerPosition::Undefined);
 
+    using SceneLoaderBase::SimulateTransition;
+    /// A fade out and in on the same scene, with an interstitial while it is dark when `show_ads` holds and one is
+    /// ready. `on_screen_obscured` runs as the screen clears again.
+    static Transition SimulateTransition(Action on_screen_obscured, bool show_ads = true, float override_duration = -1);
+
     /// Every change of the active scene, whoever made it. The loader is still busy when it tells of its own.
     static EventAccessor<Scenes, Scenes> OnSceneLoaded();
 };

@@ -123,3 +123,30 @@ TEST_F(FadeByFilledTest, ASecondOneStaysInertAndTheMultiplierNeedsADuration) {
 }
 
 } // namespace
+
+namespace {
+
+// The same scene faded out and in: an interstitial while it is dark when one is ready and ads are wanted, and the
+// action once the screen clears again.
+TEST_F(GameAdsTest, ASimulatedSwitchShowsAReadyInterstitialOnlyWhenAsked) {
+    Start();
+    ASSERT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+
+    SceneLoader::SimulateTransition(Noting("without ads"), /*show_ads=*/false);
+    EXPECT_GT(Finish(), 0);
+    EXPECT_EQ(AdsStandIn::Shows(AdKind::Interstitial), 0);
+    EXPECT_THAT(notes, testing::ElementsAre("without ads"));
+
+    SceneLoader::SimulateTransition(Noting("after the ad"));
+    for (int frame = 0; frame < 300 && !AdsStandIn::Showing(); ++frame) Frames();
+    ASSERT_EQ(AdsStandIn::Showing(), AdKind::Interstitial);
+    EXPECT_TRUE(IsCovered());
+    RunFor(1);
+    EXPECT_EQ(notes.size(), 1u) << "the action waits for the ad";
+    AdsStandIn::Close();
+    Finish();
+    EXPECT_THAT(notes, testing::ElementsAre("without ads", "after the ad"));
+    EXPECT_EQ(Current(), "A");
+}
+
+} // namespace
