@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <ranges>
 
 #include "device/ads_stand_in.h"
+#include "device/ads_tester_tools.h"
 #include "device/device.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
@@ -59,6 +61,8 @@ struct Service {
     /// Real seconds since the interval last restarted.
     float sinceInterstitial = 1e9f;
     bool muteAdSounds = false, allowCheaperVideo = false;
+    /// Until a tester sets it, debug builds log.
+    std::optional<bool> debugMode;
     std::shared_ptr<StandInManager> manager;
     std::vector<std::pair<std::string, std::string>> extras;
     /// By kind, for the next load or show.
@@ -76,6 +80,13 @@ bool TakeSwitch(std::array<bool, 3>& switches, AdKind kind) {
 
 bool ShowsAds() { return Device::IsMobile() || Device::IsEditor(); }
 bool Online() { return Device::Described().network != Reachability::None; }
+
+/// Why the load that just ended failed, or nothing when it worked. A failure that was asked for is a lack of ads.
+std::optional<AdError> LoadFailure(AdKind kind) {
+    if (!Online()) return AdError::NoConnection;
+    if (State().noFill || TakeSwitch(State().failNextLoad, kind)) return AdError::NoFill;
+    return std::nullopt;
+}
 
 /// Callbacks wait for the frame after the call that caused them, as the vendor's library posts them.
 class Mail {
@@ -134,15 +145,15 @@ public:
             _slot.wait = State().timing.loading;
             return;
         }
-        if (!Online() || State().noFill || TakeSwitch(State().failNextLoad, AdKind::Banner)) {
+        if (const auto error = LoadFailure(AdKind::Banner)) {
             _slot.load = Load::Off;
             _slot.wait = State().timing.retry;
-            const AdError error = Online() ? AdError::NoFill : AdError::NoConnection;
-            _mail->Post([this, error] { OnFailed(error); });
+            _mail->Post([this, error = *error] { OnFailed(error); });
             return;
         }
         _slot.load = Load::Ready;
         _slot.wait = kBannerRefresh;
+        _mail->Post([this] { OnLoaded(); });
         if (Shown()) Impression();
     }
 
@@ -252,18 +263,23 @@ private:
         return {};
     }
 
-    static void StepLoad(AdKind kind, Slot& held, float seconds) {
+    void StepLoad(AdKind kind, Slot& held, float seconds) {
         if (!held.enabled || held.load == Load::Ready) return;
         held.wait -= seconds;
         if (held.wait > 0) return;
+        const bool interstitial = kind == AdKind::Interstitial;
         if (held.load == Load::Off) {
             held.load = Load::Loading;
             held.wait = State().timing.loading;
-        } else if (!Online() || State().noFill || TakeSwitch(State().failNextLoad, kind)) {
+        } else if (const auto error = LoadFailure(kind)) {
             held.load = Load::Off;
             held.wait = State().timing.retry;
+            _mail->Post([this, interstitial, message = AdsTesterTools::ErrorMessage(*error)] {
+                (interstitial ? OnInterstitialAdFailedToLoad : OnRewardedAdFailedToLoad)(message);
+            });
         } else {
             held.load = Load::Ready;
+            _mail->Post([this, interstitial] { (interstitial ? OnInterstitialAdLoaded : OnRewardedAdLoaded)(); });
         }
     }
 
@@ -297,7 +313,8 @@ bool AdsSettings::muteAdSounds() { return State().muteAdSounds; }
 void AdsSettings::muteAdSounds(bool mute) { State().muteAdSounds = mute; }
 bool AdsSettings::allowInterstitialAdsWhenVideoCostAreLower() { return State().allowCheaperVideo; }
 void AdsSettings::allowInterstitialAdsWhenVideoCostAreLower(bool allow) { State().allowCheaperVideo = allow; }
-bool AdsSettings::debugMode() { return Device::IsDebugBuild(); }
+bool AdsSettings::debugMode() { return State().debugMode.value_or(Device::IsDebugBuild()); }
+void AdsSettings::debugMode(bool on) { State().debugMode = on; }
 Audience AdsSettings::taggedAudience() { return Audience::Children; }
 UserConsent AdsSettings::userConsent() { return UserConsent::Undefined; }
 
