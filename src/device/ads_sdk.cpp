@@ -17,6 +17,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 
@@ -296,6 +297,15 @@ void StepService() {
     if (State().manager) State().manager->Step(std::min(Clock::RealDelta(), kLongestStep));
 }
 
+/// A full-screen ad on a phone has the back key to itself: it closes the ad once the close button is there, and
+/// the game never hears of it.
+void TakeBackKey() {
+    const std::shared_ptr<StandInManager>& manager = State().manager;
+    if (!manager || !manager->showing() || !Input::WentDown(Key::Escape)) return;
+    Input::Take(Key::Escape);
+    manager->Close();
+}
+
 void ShowCards() {
     const Ref<SceneObject> cards = Resources::Load<SceneObject>(kCardsTemplate);
     if (!cards) return;
@@ -343,6 +353,7 @@ std::shared_ptr<MediationManager> ManagerBuilder::Initialize() {
     if (!service.hooked) {
         service.hooked = true;
         Runtime::FrameBegins() += &StepService;
+        Runtime::InputArrives() += &TakeBackKey;
     }
     if (ShowsAds()) ShowCards();
     return service.manager;
@@ -394,7 +405,10 @@ int AdsStandIn::Shows(AdKind kind) { return State().manager ? State().manager->s
 const std::vector<std::pair<std::string, std::string>>& AdsStandIn::Extras() { return State().extras; }
 
 void AdsStandIn::Reset() {
-    if (State().hooked) Runtime::FrameBegins() -= &StepService;
+    if (State().hooked) {
+        Runtime::FrameBegins() -= &StepService;
+        Runtime::InputArrives() -= &TakeBackKey;
+    }
     State() = {};
 }
 
