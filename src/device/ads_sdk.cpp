@@ -7,14 +7,17 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <ranges>
 
 #include "device/ads_stand_in.h"
+#include "device/ads_tester_tools.h"
 #include "device/device.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 
@@ -59,6 +62,8 @@ struct Service {
     /// Real seconds since the interval last restarted.
     float sinceInterstitial = 1e9f;
     bool muteAdSounds = false, allowCheaperVideo = false;
+    /// Until a tester sets it, debug builds log.
+    std::optional<bool> debugMode;
     std::shared_ptr<StandInManager> manager;
     std::vector<std::pair<std::string, std::string>> extras;
     /// By kind, for the next load or show.
@@ -76,6 +81,13 @@ bool TakeSwitch(std::array<bool, 3>& switches, AdKind kind) {
 
 bool ShowsAds() { return Device::IsMobile() || Device::IsEditor(); }
 bool Online() { return Device::Described().network != Reachability::None; }
+
+/// Why the load that just ended failed, or nothing when it worked. A failure that was asked for is a lack of ads.
+std::optional<AdError> LoadFailure(AdKind kind) {
+    if (!Online()) return AdError::NoConnection;
+    if (State().noFill || TakeSwitch(State().failNextLoad, kind)) return AdError::NoFill;
+    return std::nullopt;
+}
 
 /// Callbacks wait for the frame after the call that caused them, as the vendor's library posts them.
 class Mail {
@@ -134,15 +146,15 @@ public:
             _slot.wait = State().timing.loading;
             return;
         }
-        if (!Online() || State().noFill || TakeSwitch(State().failNextLoad, AdKind::Banner)) {
+        if (const auto error = LoadFailure(AdKind::Banner)) {
             _slot.load = Load::Off;
             _slot.wait = State().timing.retry;
-            const AdError error = Online() ? AdError::NoFill : AdError::NoConnection;
-            _mail->Post([this, error] { OnFailed(error); });
+            _mail->Post([this, error = *error] { OnFailed(error); });
             return;
         }
         _slot.load = Load::Ready;
         _slot.wait = kBannerRefresh;
+        _mail->Post([this] { OnLoaded(); });
         if (Shown()) Impression();
     }
 
@@ -252,18 +264,23 @@ private:
         return {};
     }
 
-    static void StepLoad(AdKind kind, Slot& held, float seconds) {
+    void StepLoad(AdKind kind, Slot& held, float seconds) {
         if (!held.enabled || held.load == Load::Ready) return;
         held.wait -= seconds;
         if (held.wait > 0) return;
+        const bool interstitial = kind == AdKind::Interstitial;
         if (held.load == Load::Off) {
             held.load = Load::Loading;
             held.wait = State().timing.loading;
-        } else if (!Online() || State().noFill || TakeSwitch(State().failNextLoad, kind)) {
+        } else if (const auto error = LoadFailure(kind)) {
             held.load = Load::Off;
             held.wait = State().timing.retry;
+            _mail->Post([this, interstitial, message = AdsTesterTools::ErrorMessage(*error)] {
+                (interstitial ? OnInterstitialAdFailedToLoad : OnRewardedAdFailedToLoad)(message);
+            });
         } else {
             held.load = Load::Ready;
+            _mail->Post([this, interstitial] { (interstitial ? OnInterstitialAdLoaded : OnRewardedAdLoaded)(); });
         }
     }
 
@@ -278,6 +295,15 @@ private:
 void StepService() {
     State().sinceInterstitial += std::min(Clock::RealDelta(), kLongestStep);
     if (State().manager) State().manager->Step(std::min(Clock::RealDelta(), kLongestStep));
+}
+
+/// A full-screen ad on a phone has the back key to itself: it closes the ad once the close button is there, and
+/// the game never hears of it.
+void TakeBackKey() {
+    const std::shared_ptr<StandInManager>& manager = State().manager;
+    if (!manager || !manager->showing() || !Input::WentDown(Key::Escape)) return;
+    Input::Take(Key::Escape);
+    manager->Close();
 }
 
 void ShowCards() {
@@ -297,7 +323,8 @@ bool AdsSettings::muteAdSounds() { return State().muteAdSounds; }
 void AdsSettings::muteAdSounds(bool mute) { State().muteAdSounds = mute; }
 bool AdsSettings::allowInterstitialAdsWhenVideoCostAreLower() { return State().allowCheaperVideo; }
 void AdsSettings::allowInterstitialAdsWhenVideoCostAreLower(bool allow) { State().allowCheaperVideo = allow; }
-bool AdsSettings::debugMode() { return Device::IsDebugBuild(); }
+bool AdsSettings::debugMode() { return State().debugMode.value_or(Device::IsDebugBuild()); }
+void AdsSettings::debugMode(bool on) { State().debugMode = on; }
 Audience AdsSettings::taggedAudience() { return Audience::Children; }
 UserConsent AdsSettings::userConsent() { return UserConsent::Undefined; }
 
@@ -326,6 +353,7 @@ std::shared_ptr<MediationManager> ManagerBuilder::Initialize() {
     if (!service.hooked) {
         service.hooked = true;
         Runtime::FrameBegins() += &StepService;
+        Runtime::InputArrives() += &TakeBackKey;
     }
     if (ShowsAds()) ShowCards();
     return service.manager;
@@ -377,7 +405,10 @@ int AdsStandIn::Shows(AdKind kind) { return State().manager ? State().manager->s
 const std::vector<std::pair<std::string, std::string>>& AdsStandIn::Extras() { return State().extras; }
 
 void AdsStandIn::Reset() {
-    if (State().hooked) Runtime::FrameBegins() -= &StepService;
+    if (State().hooked) {
+        Runtime::FrameBegins() -= &StepService;
+        Runtime::InputArrives() -= &TakeBackKey;
+    }
     State() = {};
 }
 

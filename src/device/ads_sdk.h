@@ -67,7 +67,9 @@ public:
     static void muteAdSounds(bool mute);
     static bool allowInterstitialAdsWhenVideoCostAreLower();
     static void allowInterstitialAdsWhenVideoCostAreLower(bool allow);
+    /// The service's own logging of what it does, for testers.
     static bool debugMode();
+    static void debugMode(bool on);
     static Audience taggedAudience();
     static UserConsent userConsent();
 };
@@ -84,7 +86,10 @@ public:
     virtual engine::Rect rectInPixels() const = 0;
     virtual void SetActive(bool active) = 0;
 
+    /// A banner is there to show.
+    engine::Event<> OnLoaded;
     engine::Event<const AdMetaData&> OnImpression;
+    /// Loading failed; the service tries again by itself.
     engine::Event<AdError> OnFailed;
 };
 
@@ -99,6 +104,15 @@ public:
     virtual std::shared_ptr<BannerView> GetCachedBannerView(BannerSize size) = 0;
     /// An ad when the player comes back to the app.
     virtual void SetAppReturnAdsEnabled(bool enabled) = 0;
+
+    // Loading: a failed load is tried again by the service itself, and the message is the service's own words.
+    engine::Event<> OnInterstitialAdLoaded;
+    engine::Event<const std::string&> OnInterstitialAdFailedToLoad;
+    engine::Event<> OnRewardedAdLoaded;
+    engine::Event<const std::string&> OnRewardedAdFailedToLoad;
+    /// The player tapped the ad on screen.
+    engine::Event<> OnInterstitialAdClicked;
+    engine::Event<> OnRewardedAdClicked;
 
     engine::Event<const AdMetaData&> OnInterstitialAdOpening;
     engine::Event<const std::string&> OnInterstitialAdFailedToShow;

@@ -10,7 +10,8 @@ namespace device::ads {
 /// The switches of the stand-in for the ads service, for tests and playtests. Its ads are cards of our own drawing:
 /// a banner strip, an interstitial card whose close button comes after a moment, and a rewarded "video" of a few
 /// seconds that can be left early. Loading takes a while and fails without a network. Time runs only while frames
-/// run, so an ad waits while the game is in the background.
+/// run, so an ad waits while the game is in the background. While a full-screen ad is on screen the back key is
+/// its own, as on a phone: it works as the close button, and the game does not hear it.
 class AdsStandIn {
 public:
     /// How the next `ManagerBuilder::Initialize` ends.

@@ -1,15 +1,11 @@
-// The testers' side of the ads stand-in. The stand-in's manager has no loading events of its own, so its status
-// events come from watching its readiness once a frame; a port raises them from the vendor's callbacks instead.
+// The testers' side of the ads stand-in.
 
 #include "device/ads_tester_tools.h"
 
 #include <array>
-#include <optional>
 
-#include "engine/core/lasting.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
-#include "engine/runtime/runtime.h"
 
 namespace device::ads {
 
@@ -19,37 +15,10 @@ namespace {
 
 constexpr std::array kKinds{AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded};
 
-struct Watch {
-    std::optional<bool> debugMode;
-    AdStatusEvents events;
-    /// The manager watched, and what it last said of each kind.
-    const MediationManager* manager = nullptr;
-    std::array<bool, kKinds.size()> ready{};
-    bool hooked = false;
-};
-
-Watch& State() { return Lasting<Watch>(); }
-
 bool IsReady(const MediationManager& manager, AdKind kind) {
     if (kind != AdKind::Banner) return manager.IsReadyAd(kind);
     const auto banner = const_cast<MediationManager&>(manager).GetCachedBannerView(BannerSize::Standard);
     return banner && banner->isReady();
-}
-
-void WatchReadiness() {
-    Watch& watch = State();
-    const std::shared_ptr<MediationManager> manager = ManagerBuilder::Default();
-    if (!manager) return;
-    if (manager.get() != watch.manager) {
-        watch.manager = manager.get();
-        watch.ready = {};
-    }
-    for (const AdKind kind : kKinds) {
-        const bool now = IsReady(*manager, kind);
-        bool& was = watch.ready.at(std::size_t(kind));
-        if (now && !was) watch.events.OnAdLoaded(kind);
-        was = now;
-    }
 }
 
 std::string Named(auto value) { return std::string(EnumName(value)); }
@@ -59,18 +28,9 @@ std::string Named(auto value) { return std::string(EnumName(value)); }
 std::string AdsTesterTools::ServiceName() { return "Ads stand-in"; }
 std::string AdsTesterTools::Version() { return "1.0.0"; }
 
-bool AdsTesterTools::debugMode() { return State().debugMode.value_or(AdsSettings::debugMode()); }
-void AdsTesterTools::debugMode(bool on) { State().debugMode = on; }
-
 std::shared_ptr<MediationManager> AdsTesterTools::ManagerAt(int index) {
     // The stand-in makes one manager, whatever the preset counts.
     return index == 0 ? ManagerBuilder::Default() : nullptr;
-}
-
-AdStatusEvents& AdsTesterTools::StatusOf(const MediationManager& /*manager*/) {
-    Watch& watch = State();
-    if (!std::exchange(watch.hooked, true)) Runtime::FrameBegins() += &WatchReadiness;
-    return watch.events;
 }
 
 std::string AdsTesterTools::ErrorMessage(AdError error) {

@@ -12,6 +12,10 @@ namespace {
 
 struct Switch {
     bool held = false, changed = false;
+    /// The press belongs to someone above the game until the key is let go.
+    bool taken = false;
+
+    bool Held() const { return held && !taken; }
 
     /// False when it has already changed in this frame.
     bool Set(bool down) {
@@ -19,6 +23,7 @@ struct Switch {
         if (changed) return false;
         held = down;
         changed = true;
+        if (!down) taken = false;
         return true;
     }
 };
@@ -112,8 +117,12 @@ bool Input::IsHeld(PointerButton button) { return TheInput().Button(button).held
 bool Input::WentDown(PointerButton button) { return IsHeld(button) && TheInput().Button(button).changed; }
 bool Input::WentUp(PointerButton button) { return !IsHeld(button) && TheInput().Button(button).changed; }
 std::span<const Touch> Input::Touches() { return TheInput().touches; }
-bool Input::IsHeld(Key key) { return TheInput().keys.at(std::size_t(key)).held; }
+bool Input::IsHeld(Key key) { return TheInput().keys.at(std::size_t(key)).Held(); }
 bool Input::WentDown(Key key) { return IsHeld(key) && TheInput().keys.at(std::size_t(key)).changed; }
+void Input::Take(Key key) {
+    Switch& taken = TheInput().keys.at(std::size_t(key));
+    if (taken.held) taken.taken = true;
+}
 const std::string& Input::TypedText() { return TheInput().typed; }
 Vec3 Input::Tilt() { return TheInput().tilt; }
 

@@ -69,6 +69,8 @@ public:
 
     static bool IsHeld(Key key);
     static bool WentDown(Key key);
+    /// For what sits above the game: the key's press is its own, and the key reads as up until it is let go.
+    static void Take(Key key);
     /// What was typed since the last frame, in UTF-8.
     static const std::string& TypedText();
     static Vec3 Tilt();

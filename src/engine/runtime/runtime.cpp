@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 struct State {
-    Event<> beforeFirstScene, afterFirstScene, frameBegins;
+    Event<> beforeFirstScene, afterFirstScene, frameBegins, inputArrives;
     /// The zero scene, until it has been loaded, and what it waits for.
     std::optional<std::string> sceneToStart;
     Ref<Tracked> startHolder;
@@ -41,6 +41,7 @@ void LoadFirstSceneUnlessHeld() {
 
 void DeliverInput() {
     Input::BeginFrame();
+    TheRuntime().inputArrives();
     PointerEvents::Deliver();
     Swipes::Deliver();
 }
@@ -108,6 +109,7 @@ void Runtime::Step(double realSeconds, const Action& draw) {
 }
 
 Event<>& Runtime::FrameBegins() { return TheRuntime().frameBegins; }
+Event<>& Runtime::InputArrives() { return TheRuntime().inputArrives; }
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(TheRuntime().paused, paused) == paused) return;

@@ -27,6 +27,9 @@ public:
     static void Step(double realSeconds, const Action& draw = {});
     /// Raised once the clock has moved on, before anything else of a frame.
     static Event<>& FrameBegins();
+    /// Raised once the frame's input is in, before anything of the game hears of it, so that what sits above the
+    /// game may take a key first.
+    static Event<>& InputArrives();
 
     /// The application goes to the background, or comes back. No frames run in between.
     static void SetPaused(bool paused);

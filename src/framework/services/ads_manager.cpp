@@ -246,9 +246,11 @@ void AdsManager::CreateManager() {
 
 void AdsManager::CallbackSaveImpression(const AdMetaData& data) { StoreNetwork(data); }
 
+// A banner switched on before it loaded has no size until it shows; those who keep clear of it hear of it again.
 void AdsManager::CallbackBannerImpression(const AdMetaData& data) {
     Info("Callback Banner Ad Shown");
     StoreNetwork(data);
+    if (GetBannerVisible()) OnBannerShown().Invoke();
 }
 
 void AdsManager::CallbackBannerFail(AdError error) {

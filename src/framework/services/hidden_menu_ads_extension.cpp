@@ -56,20 +56,12 @@ void HiddenMenuAdsExtension::AdFormat::UpdateLastNetwork(const std::string& netw
 
 void HiddenMenuAdsExtension::AdFormat::OnLoaded() { adReadyInfo->text = "Ready"; }
 
-void HiddenMenuAdsExtension::AdFormat::OnLoaded(AdKind kind) {
-    if (kind == type) OnLoaded();
-}
-
 void HiddenMenuAdsExtension::AdFormat::OnLoadFailed(const std::string& message) {
     adReadyInfo->text = "Failed: " + message;
 }
 
 void HiddenMenuAdsExtension::AdFormat::OnLoadFailed(AdError error) {
     OnLoadFailed(AdsTesterTools::ErrorMessage(error));
-}
-
-void HiddenMenuAdsExtension::AdFormat::OnLoadFailed(AdKind kind, const std::string& message) {
-    if (kind == type) OnLoadFailed(message);
 }
 
 void HiddenMenuAdsExtension::AdFormat::OnShown() {
@@ -89,10 +81,6 @@ void HiddenMenuAdsExtension::AdFormat::OnShowFailed(const std::string& error) {
 }
 
 void HiddenMenuAdsExtension::AdFormat::OnClick() { adStatus->text = "Clicked"; }
-
-void HiddenMenuAdsExtension::AdFormat::OnClick(AdKind kind) {
-    if (kind == type) OnClick();
-}
 
 void HiddenMenuAdsExtension::AdFormat::OnCompleted() {
     completeCalled = true;
@@ -126,9 +114,9 @@ void HiddenMenuAdsExtension::AddAdsInfo(std::string& builder) {
 }
 
 void HiddenMenuAdsExtension::AddDebugModeToggle(const Ref<UiRect>& row) {
-    AddToggle(row, "Debug Ads", AdsTesterTools::debugMode(), [](ChangeToggle&, bool on) {
+    AddToggle(row, "Debug Ads", AdsSettings::debugMode(), [](ChangeToggle&, bool on) {
         MOXDebugExtensions::SetEnabled(MOXDebug::ADS, on);
-        AdsTesterTools::debugMode(on);
+        AdsSettings::debugMode(on);
     });
 }
 
@@ -140,6 +128,9 @@ float HiddenMenuAdsExtension::OnCreateMenu(const Ref<UiRect>& content, float con
     panel.adManager = device::ads::ManagerBuilder::Default();
     panel.contentRect = content;
     panel.MakeRoomForBanner();
+    // Held at 0 before the rows ask, so that a loaded interstitial shows as ready at once.
+    panel.interstiitalInterval = AdsSettings::interstitialInterval();
+    AdsSettings::interstitialInterval(0);
 
     float y = contentHeight;
     AddText("- - - ADS - - -", content, kTitleHeight, y)->color = kWhite;
@@ -148,8 +139,6 @@ float HiddenMenuAdsExtension::OnCreateMenu(const Ref<UiRect>& content, float con
         y = panel.CreateFormatScope(kind, content, y);
     y = panel.CreateServiceScreens(content, y);
 
-    panel.interstiitalInterval = AdsSettings::interstitialInterval();
-    AdsSettings::interstitialInterval(0);
     panel.Subscribe();
     return y;
 }
@@ -243,7 +232,7 @@ void HiddenMenuAdsExtension::Hook(bool on) {
             event -= handler;
     };
     using Plain = void (AdFormat::*)();
-    using OfKind = void (AdFormat::*)(AdKind);
+    using WithMessage = void (AdFormat::*)(const std::string&);
     AdFormat& banner = Row(AdKind::Banner);
     AdFormat& interstitial = Row(AdKind::Interstitial);
     AdFormat& rewarded = Row(AdKind::Rewarded);
@@ -258,21 +247,22 @@ void HiddenMenuAdsExtension::Hook(bool on) {
     if (!adManager) return;
 
     if (const auto view = adManager->GetCachedBannerView(AdsManager::bannerSize)) {
+        hook(view->OnLoaded, Action(&banner, &AdFormat::OnLoaded));
         hook(view->OnFailed,
              Handler<AdError>(&banner, static_cast<void (AdFormat::*)(AdError)>(&AdFormat::OnLoadFailed)));
         hook(view->OnImpression, Handler<const AdMetaData&>(
                                      &banner, static_cast<void (AdFormat::*)(const AdMetaData&)>(&AdFormat::OnShown)));
     }
     hook(adManager->OnInterstitialAdFailedToShow, Handler<const std::string&>(&interstitial, &AdFormat::OnShowFailed));
+    hook(adManager->OnInterstitialAdClicked, Action(&interstitial, &AdFormat::OnClick));
+    hook(adManager->OnInterstitialAdLoaded, Action(&interstitial, &AdFormat::OnLoaded));
+    hook(adManager->OnInterstitialAdFailedToLoad,
+         Handler<const std::string&>(&interstitial, WithMessage(&AdFormat::OnLoadFailed)));
     hook(adManager->OnRewardedAdFailedToShow, Handler<const std::string&>(&rewarded, &AdFormat::OnShowFailed));
-    device::ads::AdStatusEvents& status = AdsTesterTools::StatusOf(*adManager);
-    for (AdFormat* row : {&banner, &interstitial, &rewarded}) {
-        hook(status.OnAdLoaded, Handler<AdKind>(row, OfKind(&AdFormat::OnLoaded)));
-        hook(status.OnAdFailedToLoad,
-             Handler<AdKind, const std::string&>(
-                 row, static_cast<void (AdFormat::*)(AdKind, const std::string&)>(&AdFormat::OnLoadFailed)));
-        if (row != &banner) hook(status.OnAdClicked, Handler<AdKind>(row, OfKind(&AdFormat::OnClick)));
-    }
+    hook(adManager->OnRewardedAdClicked, Action(&rewarded, &AdFormat::OnClick));
+    hook(adManager->OnRewardedAdLoaded, Action(&rewarded, &AdFormat::OnLoaded));
+    hook(adManager->OnRewardedAdFailedToLoad,
+         Handler<const std::string&>(&rewarded, WithMessage(&AdFormat::OnLoadFailed)));
 }
 
 void HiddenMenuAdsExtension::ShowTestInterstitial() {

@@ -26,15 +26,12 @@ public:
 
         void UpdateLastNetwork(const std::string& network);
         void OnLoaded();
-        void OnLoaded(AdKind kind);
         void OnLoadFailed(const std::string& message);
         void OnLoadFailed(device::ads::AdError error);
-        void OnLoadFailed(AdKind kind, const std::string& message);
         void OnShown();
         void OnShown(const device::ads::AdMetaData& data);
         void OnShowFailed(const std::string& error);
         void OnClick();
-        void OnClick(AdKind kind);
         void OnCompleted();
         void OnClosed();
     };

@@ -178,4 +178,15 @@ TEST_F(BannerListenerTest, TheColliderCoversTheBannerFromItsEdgeAndHasNothingWhi
     EXPECT_EQ(BannerListener::GetAnchor(BannerPosition::MiddleRight), Vec2(0, 0));
 }
 
+TEST_F(BannerListenerTest, ABannerSwitchedOnBeforeItLoadedGetsItsBoxOnceItShows) {
+    AdsManager::CreateManager();
+    Frames();
+    ASSERT_TRUE(AdsManager::GetBannerVisible()) << "on, and still loading";
+    EXPECT_EQ(*Box()->size, Vec2(0, 0));
+    RunFor(0.7);
+    ASSERT_TRUE(Shown());
+    const float h = 10 * std::round(Screen::Height() * 50.0f / 360) / Screen::Height();
+    EXPECT_NEAR(Box()->size->y, 1.2f * h, 1e-3f);
+}
+
 } // namespace

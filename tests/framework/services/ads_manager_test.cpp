@@ -1,6 +1,8 @@
 #include "device/ads_stand_in.h"
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/settings_store.h"
+#include "framework/core/key_listener.h"
 #include "framework/services/ads_manager.h"
 #include "framework/services/banner_lifecycle.h"
 #include "support/game_test.h"
@@ -156,6 +158,38 @@ TEST_F(AdsManagerTest, ARewardAskedForDuringAnInterstitialIsNotPaidByALaterVideo
     Deliver();
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(AdsManagerTest, TheBackKeyDuringAFullScreenAdIsTheAdsAndNeverReachesTheGame) {
+    int backs = 0;
+    KeyListener::AddKey(Key::Escape, Handler<Key>([&backs](Key) { ++backs; }));
+    Start();
+    AdsManager::ShowInterstitial();
+    Deliver();
+    PressKey(Key::Escape);
+    EXPECT_EQ(AdsStandIn::Showing(), AdKind::Interstitial) << "before its close button the key does nothing";
+    RunFor(1.1);
+    PressKey(Key::Escape);
+    Deliver();
+    EXPECT_FALSE(AdsStandIn::Showing());
+    EXPECT_EQ(Heard(AdsManager::OnInterstitialClosed()), 1);
+    EXPECT_EQ(backs, 0);
+
+    RunFor(1.2);
+    ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd(pay, fail, false, true));
+    RunFor(1);
+    Input::Feed(KeyInput{Key::Escape, true});
+    Frames(3);
+    EXPECT_FALSE(Input::IsHeld(Key::Escape)) << "the press stays the ad's while the key is held";
+    Input::Feed(KeyInput{Key::Escape, false});
+    Deliver();
+    EXPECT_FALSE(AdsStandIn::Showing());
+    EXPECT_EQ(paid, 0) << "a video left early";
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(backs, 0);
+
+    PressKey(Key::Escape);
+    EXPECT_EQ(backs, 1) << "with the ad gone the game hears the key again";
 }
 
 TEST_F(AdsManagerTest, BackgroundingDuringAVideoHoldsItWhereItWas) {

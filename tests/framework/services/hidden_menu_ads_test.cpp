@@ -1,5 +1,4 @@
 #include "device/ads_stand_in.h"
-#include "device/ads_tester_tools.h"
 #include "engine/core/screen.h"
 #include "framework/core/debug.h"
 #include "framework/core/enums.h"
@@ -168,13 +167,33 @@ TEST_F(AdsPanelTest, WithoutANetworkTheRowsSayWhyAndBecomeReadyOnceItIsBack) {
     StartAds();
     OpenPanel();
     RunFor(3);
-    EXPECT_EQ(ReadyInfo(AdKind::Banner), "Failed: No internet connection") << "the next try fails too";
-    EXPECT_EQ(ReadyInfo(AdKind::Interstitial), "");
+    for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
+        EXPECT_EQ(ReadyInfo(kind), "Failed: No internet connection") << "the next try fails too";
 
     device::Device::Described().network = Reachability::WiFi;
     RunFor(5);
     for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
         EXPECT_EQ(ReadyInfo(kind), "Ready") << Utils::EnumText(kind);
+}
+
+TEST_F(AdsPanelTest, AFailedLoadShowsTheServicesWordsInItsRowUntilTheNextTryWorks) {
+    AdsStandIn::FailNextLoad(AdKind::Interstitial);
+    AdsStandIn::FailNextLoad(AdKind::Rewarded);
+    AdsManager::CreateManager();
+    OpenPanel();
+    RunFor(1.2);
+    EXPECT_EQ(ReadyInfo(AdKind::Interstitial), "Failed: No ad to show");
+    EXPECT_EQ(ReadyInfo(AdKind::Rewarded), "Failed: No ad to show");
+    EXPECT_EQ(ReadyInfo(AdKind::Banner), "Ready");
+
+    RunFor(3.5);
+    EXPECT_EQ(ReadyInfo(AdKind::Interstitial), "Ready");
+    EXPECT_EQ(ReadyInfo(AdKind::Rewarded), "Ready");
+
+    // A tap on the ad is the service's to tell.
+    HiddenMenuAdsExtension::instance->adManager->OnRewardedAdClicked();
+    EXPECT_EQ(Status(AdKind::Rewarded), "Clicked");
+    EXPECT_EQ(Status(AdKind::Interstitial), "");
 }
 
 TEST_F(AdsPanelTest, WithoutAManagerOrAStoredNetworkThePanelStillBuildsAndSaysSo) {
@@ -210,9 +229,13 @@ TEST_F(AdsPanelTest, TheInfoLineAndTheDebugSwitchSpeakForTheService) {
     EXPECT_FALSE(toggle->IsOn());
     Tap(toggle);
     EXPECT_TRUE(MOXDebugExtensions::IsEnabled(MOXDebug::ADS));
-    EXPECT_TRUE(device::ads::AdsTesterTools::debugMode());
+    EXPECT_TRUE(AdsSettings::debugMode());
+    MOXDebugExtensions::SetEnabled(MOXDebug::ADS, false);
+    AdsManager::AwakeManager();
+    EXPECT_TRUE(MOXDebugExtensions::IsEnabled(MOXDebug::ADS)) << "the manager starts with the service's mode";
     Tap(toggle);
     EXPECT_FALSE(MOXDebugExtensions::IsEnabled(MOXDebug::ADS));
+    EXPECT_FALSE(AdsSettings::debugMode());
 
     std::vector<std::pair<std::string, int>> marked;
     for (const Utility::HiddenMenuEntry& entry : Utility::HiddenMenuExtensions::Marked())
