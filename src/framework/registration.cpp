@@ -1,5 +1,5 @@
 #include "framework/registration.h"
-#include "framework/bundles/bundles_manager.h"
+#include "framework/bundles/bundle_widgets.h"
 
 #include "engine/scene/types.h"
 #include "framework/audio/audio_toggle.h"
@@ -46,6 +46,7 @@ void RegisterFrameworkTypes() {
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
 #pragma clang diagnostic pop
+    Types::Register<Localization::LangButton, Localization::LangToggle, Linker::SlidingPanel>();
 
     // Reminders, and their place in the testers' menu
     Types::Register<NotificationBuilder>();
@@ -66,6 +67,7 @@ void RegisterFrameworkTypes() {
 
     // Content bundles
     Types::Register<BundlesSettingsData>();
+    Types::Register<BundleLoadingProgress, LanguageBundleProgress, ImageFromBundle, UpdateAssetBundlesButton>();
     BundlesManager::Register();
 }
 
