@@ -40,7 +40,13 @@ void BundleLoadingProgress::Update() {
 void LanguageBundleProgress::Init() {
     BundleLoadingProgress::Init();
     langButton = GetComponent<Localization::LangButton>();
-    if (!progress) progress = Self()->GetComponentInChildren<Image>(Inactive::Include);
+    // The button's own image is not the one to hide: the first one below it is.
+    if (!progress)
+        for (const Ref<Image>& image : Self()->GetComponentsInChildren<Image>(Inactive::Include))
+            if (image->Self() != Self()) {
+                progress = image;
+                break;
+            }
     if (progress) progress->Self()->SetActive(false);
     if (!percent) percent = Self()->GetComponentInChildren<Text>(Inactive::Include);
 }
@@ -80,11 +86,18 @@ std::shared_ptr<ManagedBundle> ImageFromBundle::Entry() const { return BundlesMa
 
 void ImageFromBundle::WhenEnabled() {
     Refresh(Languages::GetLanguage());
-    if (const auto entry = Entry(); entry && entry->localized)
-        LocalizationManager::OnLanguageLoaded() += {this, &ImageFromBundle::Refresh};
+    const auto entry = Entry();
+    if (!entry || !entry->localized) return;
+    LocalizationManager::OnLanguageLoaded() += {this, &ImageFromBundle::Refresh};
+    entry->OnEachLoad({this, &ImageFromBundle::OnBundleArrived});
+    _heard = entry;
 }
 
-void ImageFromBundle::WhenDisabled() { LocalizationManager::OnLanguageLoaded() -= {this, &ImageFromBundle::Refresh}; }
+void ImageFromBundle::WhenDisabled() {
+    LocalizationManager::OnLanguageLoaded() -= {this, &ImageFromBundle::Refresh};
+    if (const auto entry = _heard.lock()) entry->eachLoad -= {this, &ImageFromBundle::OnBundleArrived};
+    _heard.reset();
+}
 
 void ImageFromBundle::Refresh(Language /*lang*/) {
     const auto entry = Entry();

@@ -63,6 +63,10 @@ public:
 
 private:
     std::shared_ptr<ManagedBundle> Entry() const;
+    /// The language is reported loaded before its entry holds the new bundle, so the picture is taken again then.
+    void OnBundleArrived(BundleRef /*bundle*/) { Refresh(Language::None); }
+
+    std::weak_ptr<ManagedBundle> _heard;
 };
 
 /// Fetches the bundles anew, once.
