@@ -32,7 +32,7 @@ TEST_F(LanguageChoicePlay, TheChosenFlagChangesTextsAndVoicesAtOnceAndLasts) {
     constexpr double kRussianLine = 5.40, kTolerance = 0.08;
     const std::string openSettings = "until MainMenu\nwait 0.5\ntap SettingsButton\nwait 0.5\n";
 
-    auto chosen = Play("--language English",
+    auto chosen = Play("--language English --network none",
                        openSettings + "tap Language\nwait 0.6\ntap Russian\nwait 0.2\ndump\n" + ToTheAuntsLine());
     EXPECT_EQ(ObjectIn(chosen.at(0), "Languages/Caption")["components"]["Text"]["text"].AsText(), "Язык: Русский");
     EXPECT_EQ(ObjectIn(chosen.at(0), "Terms/Label")["components"]["Text"]["text"].AsText(), "Условия использования");
@@ -40,8 +40,8 @@ TEST_F(LanguageChoicePlay, TheChosenFlagChangesTextsAndVoicesAtOnceAndLasts) {
     chosen.erase(chosen.begin());
     EXPECT_NEAR(SecondsOfTheAuntsLine(chosen), kRussianLine, kTolerance) << "the English line sounded";
 
-    // The device still speaks English; the choice wins.
-    auto restarted = Play("--language English", openSettings + "dump\n" + ToTheAuntsLine());
+    // The device still speaks English, and there is no network: the choice wins, and the voices are inside the app.
+    auto restarted = Play("--language English --network none", openSettings + "dump\n" + ToTheAuntsLine());
     EXPECT_EQ(ObjectIn(restarted.at(0), "Languages/Caption")["components"]["Text"]["text"].AsText(), "Язык: Русский");
     EXPECT_TRUE(ObjectIn(restarted.at(0), "Content/Russian")["components"]["Toggle"]["isOn"].AsBool());
     restarted.erase(restarted.begin());
