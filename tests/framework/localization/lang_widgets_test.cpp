@@ -86,6 +86,35 @@ TEST_F(LangWidgetsTest, WithOneLanguageThereIsNoChoiceToShow) {
     EXPECT_FALSE(Get("Part")->IsActive());
 }
 
+TEST_F(LangWidgetsTest, TheButtonMakesOneToggleALanguageInPlaceOfWhatWasThere) {
+    StartUp();
+    LoadScene(R"(Canvas: {Canvas: {}, children: {
+  Flag: {UiRect: {}, Image: {}},
+  Prefab: {active: false, UiRect: {}, Image: {}, Toggle: {onGraphic: .}, LangToggle: {}},
+  List: {UiRect: {}, ToggleGroup: {}, children: {Old: {UiRect: {}}}}}})");
+    Get("Flag")->SetActive(false);
+    const auto button = Get("Flag")->AddComponent<LangButton>([&](LangButton& b) {
+        b.lang_array = {SpriteNamed("russian"), SpriteNamed("english")};
+        b.toggles_parrent = Get("List");
+        b.toggle_prefab = Get("Prefab");
+    });
+    button->SpawnToggles();
+    const Ref<SceneObject> list = Get("List");
+    ASSERT_EQ(list->ChildCount(), 2);
+    for (const auto& [name, lang, icon] :
+         {std::tuple{"English", Language::English, 1}, {"Russian", Language::Russian, 0}}) {
+        const Ref<SceneObject> toggle = list->FindChild(name);
+        ASSERT_TRUE(toggle) << name;
+        EXPECT_EQ(toggle->GetComponent<LangToggle>()->lang, lang);
+        EXPECT_EQ(toggle->GetComponent<Image>()->sprite, button->lang_array[std::size_t(icon)]);
+        toggle->SetActive(true);
+    }
+    Frames(1);
+    Get<Toggle>("List/Russian")->SetOn(true);
+    Get<Toggle>("List/English")->SetOn(true);
+    EXPECT_FALSE(Get<Toggle>("List/Russian")->IsOn());
+}
+
 /// Five flags in a vertical list that slides up out of its place.
 constexpr char kLanguagePanel[] = R"(
 Canvas:
