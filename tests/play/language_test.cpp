@@ -36,7 +36,7 @@ TEST_F(LanguageChoicePlay, TheChosenFlagChangesTextsAndVoicesAtOnceAndLasts) {
                        openSettings + "tap Language\nwait 0.6\ntap Russian\nwait 0.2\ndump\n" + ToTheAuntsLine());
     EXPECT_EQ(ObjectIn(chosen.at(0), "Languages/Caption")["components"]["Text"]["text"].AsText(), "Язык: Русский");
     EXPECT_EQ(ObjectIn(chosen.at(0), "Terms/Label")["components"]["Text"]["text"].AsText(), "Условия использования");
-    EXPECT_EQ(ObjectIn(chosen.at(0), "Switches/Language")["components"]["Image"]["sprite"].AsText(), "russian");
+    EXPECT_EQ(ObjectIn(chosen.at(0), "Languages/Language")["components"]["Image"]["sprite"].AsText(), "russian");
     chosen.erase(chosen.begin());
     EXPECT_NEAR(SecondsOfTheAuntsLine(chosen), kRussianLine, kTolerance) << "the English line sounded";
 

@@ -83,7 +83,7 @@ TEST_F(GameBundlesTest, TheMenusFlagChangesLanguageByDownloadAndItsButtonWaitsGr
     Get<Toggle>("Content/Russian")->SetOn(true);
     RunFor(0.5);
 
-    const Ref<Image> button = Get<Image>("Switches/Language"), filling = Get<Image>("Language/Filling");
+    const Ref<Image> button = Get<Image>("Languages/Language"), filling = Get<Image>("Language/Filling");
     EXPECT_EQ(button->color, Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_TRUE(filling->Self()->IsActive());
     EXPECT_EQ(filling->sprite->Name(), "russian");
