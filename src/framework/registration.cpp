@@ -1,5 +1,5 @@
 #include "framework/registration.h"
-#include "framework/bundles/bundles_manager.h"
+#include "framework/bundles/bundle_widgets.h"
 
 #include "device/ads_cards.h"
 #include "engine/scene/types.h"
@@ -52,6 +52,7 @@ void RegisterFrameworkTypes() {
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     Types::Register<Linker::LanguageTextKey, Localization::LanguageText>();
 #pragma clang diagnostic pop
+    Types::Register<Localization::LangButton, Localization::LangToggle, Linker::SlidingPanel>();
 
     // Reminders, and their place in the testers' menu
     Types::Register<NotificationBuilder>();
@@ -73,6 +74,7 @@ void RegisterFrameworkTypes() {
 
     // Content bundles
     Types::Register<BundlesSettingsData>();
+    Types::Register<BundleLoadingProgress, LanguageBundleProgress, ImageFromBundle, UpdateAssetBundlesButton>();
     BundlesManager::Register();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/localization/lang_widgets.h"
 #include "framework/localization/language_text.h"
 #include "framework/ui/alignment.h"
 #include "framework/ui/pause_panel.h"
@@ -31,5 +32,6 @@ class PausePanel : public Retired<MOX::PausePanel> {};
 class PointerClickHandler : public Retired<MOX::PointerClickHandler> {};
 class QuitMenu : public Retired<MOX::QuitMenu> {};
 class SettingsPanel : public Retired<MOX::SettingsPanel> {};
+class SlidingPanel : public Retired<Localization::SlidingPanel> {};
 
 } // namespace MOX::Linker

@@ -4,10 +4,14 @@
 
 #include "engine/core/files.h"
 #include "engine/net/network.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "framework/bundles/bundles_manager.h"
 #include "framework/localization/localization_bundles.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/ui/linker.h"
 #include "framework/ui/service_message.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
@@ -63,6 +67,36 @@ TEST_F(GameBundlesTest, TheFirstSwitchFetchesTheVoicesShowingTheirSizeAndTheCach
             BundleRequest::IsCached(server.Url("/HairSalon/AndroidBundles/" + name), manifest.GetAssetBundleHash(name)))
             << name;
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST_F(GameBundlesTest, TheMenusFlagChangesLanguageByDownloadAndItsButtonWaitsGreyMeanwhile) {
+    server.Serve("/HairSalon/AndroidBundles/english.locale", {files["english.locale"]});
+    server.Serve("/HairSalon/AndroidBundles/russian.locale",
+                 {.body = files["russian.locale"], .stallAfter = files["russian.locale"].size() / 2});
+    app::StartGame();
+    ASSERT_TRUE(RunUntil([] { return Loader::GetCurrentSceneName() == "MainMenu" && !Loader::IsLoadingLevel(); }));
+    // What the settings button and the flags do.
+    Get<MOX::SettingsPanel>("Settings")->OpenSettingsPannel();
+    RunFor(0.5);
+    Get<Localization::SlidingPanel>("Flags")->ShowMenu();
+    RunFor(0.6);
+    Get<Toggle>("Content/Russian")->SetOn(true);
+    RunFor(0.5);
+
+    const Ref<Image> button = Get<Image>("Languages/Language"), filling = Get<Image>("Language/Filling");
+    EXPECT_EQ(button->color, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_TRUE(filling->Self()->IsActive());
+    EXPECT_EQ(filling->sprite->Name(), "russian");
+    EXPECT_EQ(Get<Text>("Languages/Caption")->text, "Language: English"); // the voices are not in yet
+
+    server.EndStalls();
+    const auto storage = std::dynamic_pointer_cast<Localization::LocalizationBundles>(LocalizationManager::storage());
+    ASSERT_TRUE(RunUntil([&] { return storage->IsLanguageReady(); }));
+    RunFor(0.1);
+    EXPECT_EQ(button->color, kWhite);
+    EXPECT_FALSE(filling->Self()->IsActive());
+    EXPECT_EQ(button->sprite->Name(), "russian");
+    EXPECT_EQ(Get<Text>("Languages/Caption")->text, "Язык: Русский");
 }
 
 } // namespace

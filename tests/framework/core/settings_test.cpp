@@ -1,16 +1,22 @@
 #include "framework/core/settings.h"
 
 #include "engine/core/files.h"
+#include "engine/net/network.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/file_operations.h"
 #include "engine/storage/folders.h"
+#include "framework/bundles/bundles_manager.h"
 #include "framework/core/awake_static.h"
 #include "framework/core/buffer_manager.h"
+#include "framework/core/enums.h"
 #include "framework/core/linker.h"
 #include "framework/core/pause_manager.h"
 #include "framework/core/settings_assets.h"
 #include "framework/core/used_assemblies.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "support/game_test.h"
+#include "support/test_server.h"
 
 namespace MOX {
 namespace {
@@ -54,11 +60,35 @@ TEST_F(BareSettings, TheSwitchEndsGuardedHooksOnceTheSettingsHaveLoaded) {
     EXPECT_TRUE(laterHookRan);
 }
 
-TEST_F(ProjectSettings, BothLanguagesShipInsideTheApp) {
+// The shipped game reads every voice from inside the app. With bundles switched on, the voices of both languages come
+// from the server instead: nothing of theirs is put in the app's own folder.
+TEST_F(ProjectSettings, TheVoicesShipInsideTheAppAndWithBundlesOnTheyAreDownloaded) {
     const MOXSettingsData& settings = MOXSettings::settings();
-    EXPECT_EQ(settings.localized_local_storage, (std::vector{Language::English, Language::Russian}));
     EXPECT_EQ(settings.localized_text_path.PathResource(Language::Russian), "LanguageText/Textrussian");
     EXPECT_FALSE(MOXSettings::AllowedAssetBundles());
+
+    Network::Current().reachability = Reachability::None;
+    app::StartGame();
+    ASSERT_TRUE(RunUntil([] { return SceneManagement::SceneLoaderBase::GetCurrentSceneName() == "MainMenu"; }));
+    std::map<Language, Localization::LocalizationStorage::SoundSet> voices;
+    for (const Language lang : {Language::Russian, Language::English}) {
+        LocalizationManager::SetLanguage(lang);
+        voices[lang] = LocalizationManager::storage()->language_sounds;
+    }
+    EXPECT_EQ(voices[Language::English].size(), 55u);
+    ASSERT_EQ(voices[Language::Russian].size(), voices[Language::English].size());
+    for (const auto& [name, clip] : voices[Language::English]) {
+        ASSERT_TRUE(voices[Language::Russian].contains(name)) << name;
+        EXPECT_NE(voices[Language::Russian][name], clip) << name;
+    }
+
+    MOXSettings::settings().asset_bundle_storage_enabled = true;
+    BundlesManager::Init();
+    for (const Language lang : {Language::English, Language::Russian})
+        EXPECT_TRUE(BundlesManager::GetBundle(BundlesManager::localizedBundle)
+                        ->GetURL(lang)
+                        .starts_with(settings.global_bundle_storage_path))
+            << Utils::EnumText(lang);
 }
 
 TEST_F(ProjectSettings, VersionsAreReadFromDigits) {
