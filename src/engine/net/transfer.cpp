@@ -357,6 +357,7 @@ void Transfer::Collect() {
         _attempt = job.attempt;
         answer = {};
         _arrived.clear();
+        _roomMade = false;
     }
     answer.code = job.code;
     if (job.headersVersion != _headersSeen) {
@@ -373,7 +374,7 @@ void Transfer::Collect() {
 
 void Transfer::Deliver() {
     // Room for the whole body at once, so that no frame copies megabytes to make more.
-    if (answer.body.empty() && !_arrived.empty())
+    if (!_arrived.empty() && !std::exchange(_roomMade, true))
         for (const WebHeader& header : answer.headers)
             if (EqualsIgnoreCase(header.name, "Content-Length"))
                 answer.body.reserve(std::min(ParseNumber<std::size_t>(header.value).value_or(0), _mostBytes));

@@ -56,6 +56,7 @@ private:
     std::size_t _headersSeen = 0;
     /// Pieces of the body, in order, that the game has not been given yet.
     std::deque<std::string> _arrived;
+    bool _roomMade = false;
     /// The web thread is done with it, with this error or none.
     bool _finished = false;
     std::string _outcome;
