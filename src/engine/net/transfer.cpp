@@ -224,6 +224,16 @@ void WebThread::Run() {
 void WebThread::Fetch(TransferJob& job, const std::string& from) {
     const std::optional<Address> address = Address::Parse(from);
     if (std::string problem = job.Objection(address); !problem.empty()) return Finish(job, std::move(problem));
+    if (job.redirects > 0) {
+        // The answer that redirected is dropped; one that was refused stays, beside its error.
+        const std::lock_guard lock(mutex);
+        ++job.attempt;
+        job.code = 0;
+        job.headers.clear();
+        ++job.headersVersion;
+        job.arrived.clear();
+        Tell();
+    }
     Connect(job, from, *address);
 }
 
@@ -289,15 +299,6 @@ void WebThread::Conclude(TransferJob& job, CURLcode result) {
     const std::string next = redirect;
     Disconnect(job);
     ++job.redirects;
-    {
-        const std::lock_guard lock(mutex);
-        ++job.attempt;
-        job.code = 0;
-        job.headers.clear();
-        ++job.headersVersion;
-        job.arrived.clear();
-        Tell();
-    }
     Fetch(job, next);
 }
 
