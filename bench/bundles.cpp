@@ -1,7 +1,7 @@
 // Frames pass in real time here, so that the download and the threads that unpack it work as they do in the game.
 //
 //   bundles.mb                  the size of the bundle of sounds of no language, the largest that the game has
-//   bundles.connect_frame_ms    the longest frame before the first byte comes: the secure connection is made then
+//   bundles.connect_frame_ms    the longest frame before the first byte comes, while the secure connection is made
 //   bundles.frames              frames from the first byte until its sounds are all taken
 //   bundles.frame_ms            the longest of those frames (no frame is drawn here)
 //   bundles.frame_median_ms     their median

@@ -22,8 +22,8 @@ struct WebOptions {
     std::size_t mostBytes = 64 << 20;
 };
 
-/// A GET over http or https that moves on with the frames. Copies name the same request; it is dropped with the last
-/// of them, unless a handler waits for it.
+/// A GET over http or https. It is performed off the main thread, and what has come reaches it at the start of a
+/// frame. Copies name the same request; it is dropped with the last of them, unless a handler waits for it.
 ///
 ///     const WebRequest request = WebRequest::Get(url, {.timeoutSeconds = 30});
 ///     co_await request;

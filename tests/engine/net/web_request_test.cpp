@@ -102,6 +102,35 @@ TEST_F(WebRequestTest, EndsByAbortOrByTimeOutInRealTime) {
     EXPECT_EQ(aborted.Error(), "Request aborted");
 }
 
+TEST_F(WebRequestTest, HandsALargeBodyToTheGameAShareAFrame) {
+    std::string bytes;
+    for (int i = 0; i < 3'000'000; ++i) bytes += char(i % 241);
+    server.Serve("/file", {bytes});
+    const WebRequest request = WebRequest::Get(server.Url("/file"));
+    std::size_t before = 0, most = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        most = std::max(most, request.Body().size() - before);
+        before = request.Body().size();
+        return request.IsDone();
+    }));
+    EXPECT_TRUE(request.Body() == bytes);
+    EXPECT_GT(most, 0u);
+    // A share, and at most one piece more, as the web library hands them over.
+    EXPECT_LE(most, std::size_t(256 + 64) << 10);
+}
+
+TEST_F(WebRequestTest, AbortAllStopsWhatIsUnderWayAndLaterRequestsStillGo) {
+    const WebRequest stalled = StartStalled();
+    bool called = false;
+    stalled.WhenDone([&](const WebRequest&) { called = true; });
+    WebRequest::AbortAll();
+    EXPECT_EQ(stalled.Error(), "Request aborted");
+    EXPECT_EQ(stalled.Body().size(), 250u);
+    EXPECT_TRUE(Fetch(server.Url("/page")).Succeeded());
+    Frames(2);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(WebRequestTest, ChecksTheCertificatesSignerAndName) {
     std::string byName = server.Url("/page");
     byName.replace(byName.find("127.0.0.1"), 9, "localhost");
