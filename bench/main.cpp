@@ -4,6 +4,7 @@
 //   CASE.cpu_ms          a frame outside the graphics driver (median); CASE.cpu_p99_ms, its 99th percentile
 //   CASE.frame_ms        a whole frame, until the driver has finished (median)
 //   CASE.draw_calls      the most in any frame
+//   CASE.texture_mb      the most that the textures on the graphics device took in any frame
 //   CASE.first_frame_ms  from nothing to the first finished frame, which shows the start screen
 //   CASE.load_ms         from there to the first finished frame of the scene, without the wait for fades
 //   CASE.allocations     in all the measured frames together
@@ -45,6 +46,7 @@ struct Figures {
     double firstFrameMs = 0, loadMs = 0;
     std::vector<double> cpuMs, frameMs;
     int drawCalls = 0;
+    std::size_t textureBytes = 0;
     std::uint64_t allocations = 0, locks = 0;
 };
 
@@ -110,6 +112,7 @@ Figures Measure(const Case& measured, const std::string& dataFolder) {
         figures.frameMs.push_back(frameMs);
         figures.cpuMs.push_back(frameMs - drawn.driverSeconds * 1000);
         figures.drawCalls = std::max(figures.drawCalls, drawn.drawCalls);
+        figures.textureBytes = std::max(figures.textureBytes, drawn.textureBytes);
     }
     return figures;
 }
@@ -120,6 +123,7 @@ void Print(std::string_view name, const Figures& figures) {
     fmt::print("{}.cpu_p99_ms={:.3f}\n", name, Percentile(figures.cpuMs, 99));
     fmt::print("{}.frame_ms={:.3f}\n", name, Percentile(figures.frameMs, 50));
     fmt::print("{}.draw_calls={}\n", name, figures.drawCalls);
+    fmt::print("{}.texture_mb={:.1f}\n", name, double(figures.textureBytes) / (1024 * 1024));
     fmt::print("{}.first_frame_ms={:.1f}\n", name, figures.firstFrameMs);
     fmt::print("{}.load_ms={:.1f}\n", name, figures.loadMs);
     fmt::print("{}.allocations={}\n", name, figures.allocations);
