@@ -14,8 +14,10 @@
 #include "game/characters/person_components.h"
 #include "game/common/main_game_controller.h"
 #include "paint.h"
+#include "play.h"
 #include "salon.h"
 #include "sound.h"
+#include "visits.h"
 
 namespace bench {
 
@@ -83,6 +85,23 @@ EachFrame ReachGreeting() {
     return [](int) {};
 }
 
+/// The panel of free coins, once all its offers are in.
+EachFrame OpenFreeCoins() {
+    Play("wait 1\ntap Coins\nwait 6");
+    return [](int) {};
+}
+
+/// A client is chosen, and the ad that comes before the salon is on screen with its close button.
+EachFrame ShowInterstitial() {
+    Play("wait 0.5\ntap 798 290\nwait 4.5");
+    return [](int) {};
+}
+
+/// Ads come at every switch, load in half a second and can be closed after three.
+constexpr const char* kEagerAds = "on,interval=0,loading=0.5,close=3";
+constexpr std::string_view kSixTaps = "wait 0.5\ntap TestersCorner\ntap TestersCorner\ntap TestersCorner\n"
+                                      "tap TestersCorner\ntap TestersCorner\ntap TestersCorner";
+
 constexpr Case kCases[] = {
     {"aunt_cat", "AuntCat"},
     {"candy_fullest", "MatchThree", RockFullestMachine},
@@ -100,6 +119,31 @@ constexpr Case kCases[] = {
     {"still", "InSalon", Settle},
     {"street_evening", "OutInStreet", ReachFlashes},
     {"street_square", "OutInStreet2", ReachGreeting},
+    {.name = "designer",
+     .scene = "DesignerScene",
+     .from = "InSalon",
+     .script = "wait 1.1\ndrag HangingCape to 640 500\nwait 1.1\ntap Next"},
+    {.name = "free_coins", .scene = "ChooseAClient", .stage = OpenFreeCoins, .ads = "on,interval=600"},
+    {.name = "interstitial", .scene = "ChooseAClient", .stage = ShowInterstitial, .ads = kEagerAds},
+    {.name = "looks", .scene = "InSalonInstrumentSkins"},
+    {.name = "rate_me", .scene = "RateMeScene"},
+    {.name = "start", .scene = "InitScene"},
+    {.name = "testers_menu", .scene = "HiddenMenu", .from = "MainMenu", .script = kSixTaps},
+    {.name = "tutorial", .scene = "Tutorial"},
+    {.name = "sample_aunt_cat", .scene = "SampleAuntCat"},
+    {.name = "sample_carousel", .scene = "SampleCarousel"},
+    {.name = "sample_cast", .scene = "SampleCast"},
+    {.name = "sample_gestures", .scene = "SampleGestures"},
+    {.name = "sample_journey_controls", .scene = "SampleJourneyControls"},
+    {.name = "sample_links", .scene = "SampleLinks"},
+    {.name = "sample_materials", .scene = "SampleMaterials"},
+    {.name = "sample_notices", .scene = "SampleNotices"},
+    {.name = "sample_painting", .scene = "SamplePainting"},
+    {.name = "sample_play_money", .scene = "SamplePlayMoney"},
+    {.name = "sample_sounds", .scene = "SampleSounds"},
+    {.name = "sample_switches", .scene = "SampleSwitches"},
+    {.name = "sample_widgets", .scene = "SampleWidgets"},
+    {.name = "visits", .scene = "MainMenu", .measure = MeasureVisits, .ads = "off"},
 };
 
 } // namespace

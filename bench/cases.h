@@ -16,6 +16,11 @@ struct Case {
     EachFrame (*stage)() = nullptr;
     /// For a case with figures of its own: starts the game, measures and prints.
     void (*measure)() = nullptr;
+    /// Where the game starts, when the scene is reached by playing: by `script`, in the player's commands, one a
+    /// line. Its last command sets off the load that is measured.
+    std::string_view from = {}, script = {};
+    /// The switches of the ads' stand-in, for a case that asks for its own.
+    const char* ads = nullptr;
 };
 
 /// One opaque sprite that fills the screen: the yardstick of the machine's speed.

@@ -4,15 +4,19 @@
 //   CASE.cpu_ms          a frame outside the graphics driver (median); CASE.cpu_p99_ms, its 99th percentile
 //   CASE.frame_ms        a whole frame, until the driver has finished (median)
 //   CASE.draw_calls      the most in any frame
+//   CASE.texture_mb      the most that the textures on the graphics device took in any frame
 //   CASE.first_frame_ms  from nothing to the first finished frame, which shows the start screen
 //   CASE.load_ms         from there to the first finished frame of the scene, without the wait for fades
 //   CASE.allocations     in all the measured frames together
 //   CASE.locks           mutexes taken by the main thread outside the graphics driver, in all the measured frames
+//   CASE.peak_rss_mb     the most memory the case's process held resident
+//   peak_rss_mb          the most of any case
 
 #include <chrono>
 #include <filesystem>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +28,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
 #include "engine/window/window.h"
+#include "play.h"
 
 namespace bench {
 
@@ -41,6 +46,7 @@ struct Figures {
     double firstFrameMs = 0, loadMs = 0;
     std::vector<double> cpuMs, frameMs;
     int drawCalls = 0;
+    std::size_t textureBytes = 0;
     std::uint64_t allocations = 0, locks = 0;
 };
 
@@ -67,9 +73,10 @@ void RunFrame() {
 }
 
 void SetUp(const Case& measured, const std::string& dataFolder) {
+    if (measured.ads) setenv("ADS_STAND_IN", measured.ads, 1);
     Resources::Mount(fs::read_symlink("/proc/self/exe").parent_path() / "bench-content");
-    app::SetUpGame({.dataFolder = dataFolder, .scene = std::string(measured.scene), .seed = 1},
-                   device::Occasion::Rehearsal);
+    const std::string_view first = measured.from.empty() ? measured.scene : measured.from;
+    app::SetUpGame({.dataFolder = dataFolder, .scene = std::string(first), .seed = 1}, device::Occasion::Rehearsal);
 }
 
 void Launch(const Case& measured, const std::string& dataFolder) {
@@ -87,8 +94,10 @@ void AwaitScene(std::string_view scene) {
 }
 
 Figures Measure(const Case& measured, const std::string& dataFolder) {
-    Figures figures{.firstFrameMs = MillisecondsOf([&] { Launch(measured, dataFolder); }),
-                    .loadMs = MillisecondsOf([&] { AwaitScene(measured.scene); })};
+    Figures figures{.firstFrameMs = MillisecondsOf([&] { Launch(measured, dataFolder); })};
+    if (!measured.from.empty()) AwaitScene(measured.from);
+    Play(measured.script);
+    figures.loadMs = MillisecondsOf([&] { AwaitScene(measured.scene); });
     const EachFrame eachFrame = measured.stage ? measured.stage() : [](int) {};
     for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
         const std::uint64_t allocationsBefore = AllocationsSoFar(), locksBefore = LocksSoFar();
@@ -103,6 +112,7 @@ Figures Measure(const Case& measured, const std::string& dataFolder) {
         figures.frameMs.push_back(frameMs);
         figures.cpuMs.push_back(frameMs - drawn.driverSeconds * 1000);
         figures.drawCalls = std::max(figures.drawCalls, drawn.drawCalls);
+        figures.textureBytes = std::max(figures.textureBytes, drawn.textureBytes);
     }
     return figures;
 }
@@ -113,10 +123,17 @@ void Print(std::string_view name, const Figures& figures) {
     fmt::print("{}.cpu_p99_ms={:.3f}\n", name, Percentile(figures.cpuMs, 99));
     fmt::print("{}.frame_ms={:.3f}\n", name, Percentile(figures.frameMs, 50));
     fmt::print("{}.draw_calls={}\n", name, figures.drawCalls);
+    fmt::print("{}.texture_mb={:.1f}\n", name, double(figures.textureBytes) / (1024 * 1024));
     fmt::print("{}.first_frame_ms={:.1f}\n", name, figures.firstFrameMs);
     fmt::print("{}.load_ms={:.1f}\n", name, figures.loadMs);
     fmt::print("{}.allocations={}\n", name, figures.allocations);
     fmt::print("{}.locks={}\n", name, figures.locks);
+}
+
+double PeakResidentMegabytes(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_maxrss) / 1024;
 }
 
 /// False when the game threw: its figures would be those of a frame cut short.
@@ -133,6 +150,8 @@ bool Run(const Case& measured) {
     Runtime::Quit();
     Window::Close();
     fs::remove_all(dataFolder);
+    if (measured.name != kQuad.name)
+        fmt::print("{}.peak_rss_mb={:.1f}\n", measured.name, PeakResidentMegabytes(RUSAGE_SELF));
     return !threw;
 }
 
@@ -164,5 +183,7 @@ int main(int argc, char** argv) {
         chosen.push_back(*Find(name));
     }
     if (argc == 1) chosen.insert(chosen.end(), Cases().begin(), Cases().end());
-    return std::all_of(chosen.begin(), chosen.end(), RunApart) ? 0 : 1;
+    const bool ran = std::all_of(chosen.begin(), chosen.end(), RunApart);
+    fmt::print("peak_rss_mb={:.1f}\n", PeakResidentMegabytes(RUSAGE_CHILDREN));
+    return ran ? 0 : 1;
 }

@@ -27,7 +27,11 @@ Player::Player(const device::Options& options) {
     app::StartGame();
 }
 
-Player::~Player() { Quit(); }
+Player::Player(Running) : _borrowed(true) { Log::Written() += {this, &Player::Hear}; }
+
+Player::~Player() {
+    if (!_borrowed) Quit();
+}
 
 void Player::Frame() {
     if (_quit) return;

@@ -22,6 +22,9 @@ public:
 
     /// Starts the game.
     explicit Player(const device::Options& options);
+    /// Takes the game that is running as it stands, and leaves it running.
+    struct Running {};
+    explicit Player(Running);
     ~Player() override;
 
     /// In the background, time passes without frames.
@@ -61,7 +64,7 @@ private:
     std::array<std::optional<Vec2>, 2> _fingers;
     std::vector<std::string> _errors;
     double _unplayedSeconds = 0;
-    bool _quit = false;
+    bool _quit = false, _borrowed = false;
 };
 
 /// The middle of the object's touch area, or its position where it has none.

@@ -1,5 +1,7 @@
 #include "engine/window/graphics_device.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -73,25 +75,47 @@ void Fill(GLenum buffer, std::span<const T> items) {
     glBufferData(buffer, GLsizeiptr(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
-void UploadStrip(const Strip& strip) {
-    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.firstRow, strip.width,
+void UploadStrip(const Strip& strip, int finestLevel = 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, strip.level - finestLevel, 0, strip.firstRow, strip.width,
                     GLsizei(strip.pixels.size()) / strip.width, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
 }
 
-/// A texture that cannot be read is reported once, and stays clear.
-void Upload(const Texture& texture) {
+/// From its level `finestLevel` on; a texture that cannot be read is reported once, and stays clear. Answers the
+/// bytes that the device holds for it.
+std::size_t Upload(const Texture& texture, int& finestLevel) {
     int lastLevel = -1;
+    std::size_t bytes = 0;
     const TakeStrip take = [&](const Strip& strip) {
+        if (strip.level < finestLevel) return;
         // Room for all levels at once: a driver given them one by one may move the earlier ones each time.
         if (lastLevel < 0)
-            glTexStorage2D(GL_TEXTURE_2D, LevelCount(strip.width, strip.height, texture.Halvings()), GL_RGBA8,
-                           strip.width, strip.height);
-        UploadStrip(strip);
+            glTexStorage2D(GL_TEXTURE_2D, LevelCount(strip.width, strip.height, texture.Halvings() - finestLevel),
+                           GL_RGBA8, strip.width, strip.height);
+        if (strip.level != lastLevel) bytes += std::size_t(strip.width) * std::size_t(strip.height) * sizeof(Pixel);
+        UploadStrip(strip, finestLevel);
         lastLevel = strip.level;
     };
     const Pixel clear;
-    if (!Guard(texture.Name(), [&] { texture.HandOver(take); }) || lastLevel < 0) take({0, 1, 1, 0, {&clear, 1}});
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+    if (!Guard(texture.Name(), [&] { texture.HandOver(take); }) || lastLevel < 0) {
+        finestLevel = 0;
+        take({0, 1, 1, 0, {&clear, 1}});
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel - finestLevel);
+    return bytes;
+}
+
+/// Drivers may reckon the level of detail a little finer than the exact figure, by up to half a level.
+constexpr float kReckoningSlack = 0.5f;
+
+/// The level of detail at which a triangle is sampled: how many halvings bring the texels that one step of a pixel
+/// crosses, along the screen axis where they are most, down to one.
+float DetailOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c, Vec2 texels) {
+    const Vec2 p1 = b.position - a.position, p2 = c.position - a.position;
+    const float determinant = p1.x * p2.y - p1.y * p2.x;
+    if (std::abs(determinant) < 1e-6f) return std::numeric_limits<float>::infinity(); // nothing of it is drawn
+    const Vec2 t1 = (b.uv - a.uv) * texels, t2 = (c.uv - a.uv) * texels;
+    const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / determinant, alongY = (t2 * p1.x - t1 * p2.x) / determinant;
+    return std::log2(std::max(glm::length(alongX), glm::length(alongY)));
 }
 
 } // namespace
@@ -142,8 +166,38 @@ Bitmap GraphicsDevice::ReadOffscreen() const {
 
 void GraphicsDevice::Finish() { glFinish(); }
 
+std::size_t GraphicsDevice::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const HeldTexture& held : _textures) bytes += held.bytes;
+    return bytes;
+}
+
+void GraphicsDevice::FindFinestLevels(const DrawList& list) {
+    _finestLevels.clear();
+    const float bias = Quality::kLevels.at(std::size_t(Quality::Current())).mipmapBias - kReckoningSlack;
+    const auto points = list.Points();
+    const auto indices = list.Indices();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture* texture = batch.settings.texture;
+        if (!texture || texture->Halvings() == 0) continue;
+        const Vec2 texels(texture->Width(), texture->Height());
+        float detail = std::numeric_limits<float>::infinity();
+        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+            detail =
+                std::min(detail, DetailOf(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]], texels));
+        const int coarsest = LevelCount(texture->Width(), texture->Height(), texture->Halvings()) - 1;
+        const int level = std::isfinite(detail) ? std::clamp(int(std::floor(detail + bias)), 0, coarsest) : coarsest;
+        const auto found = std::ranges::find(_finestLevels, texture, &std::pair<const Texture*, int>::first);
+        if (found == _finestLevels.end())
+            _finestLevels.emplace_back(texture, level);
+        else
+            found->second = std::min(found->second, level);
+    }
+}
+
 void GraphicsDevice::Draw(const DrawList& list) {
     SetFrameState(list);
+    FindFinestLevels(list);
     if (const std::optional<Color>& color = list.Background()) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(color->r, color->g, color->b, 1);
@@ -176,8 +230,11 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch) {
 }
 
 void GraphicsDevice::Bind(const Texture& texture) {
+    const auto needed = std::ranges::find(_finestLevels, &texture, &std::pair<const Texture*, int>::first);
+    const int finestLevel = needed == _finestLevels.end() ? 0 : needed->second;
     auto held = std::find_if(_textures.begin(), _textures.end(), [&](auto& each) { return each.texture == &texture; });
-    const bool isNew = held == _textures.end(), uploads = isNew || !texture.IsOnDevice();
+    const bool isNew = held == _textures.end(),
+               uploads = isNew || !texture.IsOnDevice() || finestLevel < held->finestLevel;
     if (isNew) held = _textures.insert(held, {&texture, 0});
     if (uploads) {
         // The storage of a texture is made once, so new pixels go to a new one. Name 0 is no texture.
@@ -185,10 +242,11 @@ void GraphicsDevice::Bind(const Texture& texture) {
         held->name = Generate(glGenTextures);
     }
     glBindTexture(GL_TEXTURE_2D, held->name);
-    if (uploads)
-        Upload(texture);
-    else if (texture.HasChangedRows())
-        texture.HandOverChangedRows(UploadStrip);
+    if (uploads) {
+        held->finestLevel = finestLevel;
+        held->bytes = Upload(texture, held->finestLevel);
+    } else if (texture.HasChangedRows())
+        texture.HandOverChangedRows([](const Strip& strip) { UploadStrip(strip); });
     texture.NoteDrawn();
 }
 

@@ -15,15 +15,22 @@ public:
     Bitmap ReadOffscreen() const;
     /// Waits until all has been drawn.
     static void Finish();
+    /// What the textures it holds take, at four bytes a texel.
+    std::size_t TextureBytes() const;
 
 private:
     struct HeldTexture {
         Ref<const Texture> texture;
         unsigned name = 0;
+        /// The largest of its levels that the device holds; the larger ones are left out until they are needed.
+        int finestLevel = 0;
+        std::size_t bytes = 0;
     };
 
     void Draw(const DrawList& list);
     void SetFrameState(const DrawList& list) const;
+    /// Notes for each texture of the list the largest level that the driver would sample.
+    void FindFinestLevels(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);
     void Bind(const Texture& texture);
     void BeginRelease();
@@ -33,6 +40,8 @@ private:
     glm::ivec2 _offscreenSize{0};
     Texture _white{Bitmap(1, 1, Pixel::From(kWhite))};
     std::vector<HeldTexture> _textures;
+    /// Of the frame being drawn.
+    std::vector<std::pair<const Texture*, int>> _finestLevels;
     bool _releasing = false;
 };
 

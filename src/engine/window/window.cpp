@@ -74,6 +74,7 @@ void Window::Draw() {
     const DrawList& list = output.composer.Compose();
     output.statistics = {.drawCalls = int(list.Batches().size())};
     InDriver([&] { output.events ? output.device.DrawToWindow(list) : output.device.DrawOffscreen(list); });
+    output.statistics.textureBytes = output.device.TextureBytes();
 }
 
 void Window::Finish() {

@@ -9,6 +9,8 @@ struct DrawStatistics {
     int drawCalls = 0;
     /// Spent in the graphics driver, by `Draw` and by the `Finish` after it.
     double driverSeconds = 0;
+    /// What the textures on the graphics device take.
+    std::size_t textureBytes = 0;
 };
 
 /// Where frames are drawn. Until a real window is opened that is an offscreen surface, which has whatever size `Screen`

@@ -255,6 +255,33 @@ TEST_F(DrawingTest, EachQualityLevelSamplesDifferently) {
     EXPECT_GT(contrastAt(1), contrastAt(99) + 30);
 }
 
+// Drawn small, a picture is held without the large levels that it does not need, and looks no different for it; drawn
+// large beside that, it gets them.
+TEST_F(DrawingTest, APictureDrawnSmallIsHeldWithoutItsLargeLevelsAndLooksTheSame) {
+    Bitmap stripes(256, 256, Pixel::From(kBlack));
+    for (int column = 0; column < stripes.width; column += 2)
+        stripes.Paste(Bitmap(1, 256, Pixel::From(kWhite)), column, 0);
+    AddSprite("stripes", stripes);
+    const std::string small = "A: {position: [-1.2, 0], scale: .3, SpriteRenderer: {sprite: stripes}}\n";
+    const auto heldBytes = [] {
+        Window::Draw();
+        return Window::Statistics().textureBytes;
+    };
+    for (int level = 0; level < int(Quality::kLevels.size()); ++level) {
+        SCOPED_TRACE(level);
+        Quality::Set(level);
+        Show("");
+        const Bitmap alone = Show(small).Part(60, 180, 40, 40);
+        const std::size_t smallBytes = heldBytes();
+        const Bitmap beside =
+            Show(small + "B: {position: [.8, 0], scale: 1.5, SpriteRenderer: {sprite: stripes}}").Part(60, 180, 40, 40);
+        EXPECT_EQ(alone, beside);
+        EXPECT_LT(smallBytes * 4, heldBytes());
+        EXPECT_GE(heldBytes(), stripes.pixels.size() * sizeof(Pixel));
+    }
+    Quality::Set(1);
+}
+
 TEST_F(DrawingTest, AScenesPicturesAreReadWhenDrawnAndReleasedWhenLeftBehind) {
     const std::string flag = "A: {SpriteRenderer: {sprite: flag}}";
     LoadScene(flag);
