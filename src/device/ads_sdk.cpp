@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <ranges>
 
@@ -93,14 +92,16 @@ std::optional<AdError> LoadFailure(AdKind kind) {
 class Mail {
 public:
     void Post(std::function<void()> letter) { _letters.push_back(std::move(letter)); }
+    /// A frame with nothing to deliver allocates nothing.
     void Deliver() {
-        std::deque<std::function<void()>> letters;
+        if (_letters.empty()) return;
+        std::vector<std::function<void()>> letters;
         letters.swap(_letters);
         for (auto& letter : letters) letter();
     }
 
 private:
-    std::deque<std::function<void()>> _letters;
+    std::vector<std::function<void()>> _letters;
 };
 
 class StandInBanner final : public BannerView {
