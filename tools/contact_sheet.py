@@ -29,7 +29,7 @@ PANELS = [
     ("ChooseAClient-pause", "--scene ChooseAClient", PLAYED,
      "until ChooseAClient\nwait 1\ntap Canvas/Controls/PauseButton\nwait 0.8\nshot"),
     ("ChooseAClient-freecoins", "--scene ChooseAClient", PLAYED,
-     "until ChooseAClient\nwait 1\ntap Canvas/Controls/Coins\nwait 0.8\nshot"),
+     "until ChooseAClient\nwait 1\ntap Canvas/Controls/Coins\nwait 6.5\nshot"),
     ("Looks-right", "--scene InSalonInstrumentSkins", PLAYED,
      "until InSalonInstrumentSkins\nwait 1\ntap ScissorsSlot\nwait 1.2\nshot"),
     ("Looks-left", "--scene InSalonInstrumentSkins", PLAYED,
