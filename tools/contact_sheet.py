@@ -4,7 +4,9 @@ for each screen shape, so that the pictures and layouts can be looked at side by
 
     tools/contact_sheet.py OUT_DIR [NAME_PATTERN [REFERENCE.png]]
 
-It drives build/playtest and montages with ImageMagick; a reference picture, when given, comes first on each sheet. The sheets are OUT_DIR/sheet-4x3.png and so on.
+It drives build/playtest and montages with ImageMagick, which neither ./run nor ./test needs
+(apt-get install --no-install-recommends imagemagick). A reference picture, when given, comes first on each sheet.
+The sheets are OUT_DIR/sheet-4x3.png and so on.
 """
 import json
 import math
