@@ -12,6 +12,7 @@ button). A run fails when the game logs a fault, playtest exits badly, or the me
 import argparse
 import concurrent.futures
 import json
+import math
 import os
 import subprocess
 import sys
@@ -54,6 +55,35 @@ def find(dump, component):
     return [item for item in dump["objects"] if component in item["components"] and on_screen(item)]
 
 
+def candies(dump):
+    return [(item["tag"], item["at"]) for item in dump["objects"]
+            if item["path"].startswith("Candies/") and item["path"].count("/") == 1]
+
+
+def win_candy_level(game, turns=400):
+    """The candy machine is left only by a win: slide from a candy to the nearest of its kind, shuffle when stuck."""
+    for _ in range(turns):
+        dump = game.send("dump")
+        if dump["scene"] != "MatchThree" or dump["loading"]:
+            return
+        here = candies(dump)
+        if not here:
+            game.send("wait 0.3")
+            continue
+        pairs = sorted(((a, b) for i, a in enumerate(here) for b in here[i + 1:] if a[0] == b[0]),
+                       key=lambda pair: math.dist(pair[0][1], pair[1][1]))
+        linked = False
+        for (_, (ax, ay)), (_, (bx, by)) in pairs[:4]:
+            for step in (f"down {ax} {ay}", f"move {bx} {by}", "up", "wait 0.6"):
+                game.send(step)
+            if len(candies(game.send("dump"))) != len(here):
+                linked = True
+                break
+        if not linked:
+            game.send("tap Canvas/mix")
+            game.send("wait 2.3")
+
+
 def reach_menu(game, tries=40):
     """What a child does to get home: close what is open, then press the home button. Answers the steps taken."""
     steps = []
@@ -61,6 +91,10 @@ def reach_menu(game, tries=40):
         dump = game.send("dump")
         if dump["scene"] == "MainMenu" and not dump["loading"]:
             return steps, dump
+        if dump["scene"] == "MatchThree" and not dump["loading"]:
+            win_candy_level(game)
+            steps.append("win the candy level")
+            continue
         homes = [f"tap {item['path']}" for item in find(dump, "GoToMenuFixer")]
         pauses = [f"tap {item['path']}" for item in find(dump, "PauseToggleButton")]
         # The home button first, else the pause button that shows one; a back key when the same tap did nothing,
