@@ -3,7 +3,7 @@
 
 Every round starts playtest on the same data folder, reads the store as the game sees it, then earns coins (the
 free-coins video, a visit's reward) and spends them (a look in the tools' looks), and is killed with SIGKILL at a
-random moment. The store on disk must then be whole, and the next start must read exactly the coins it holds.
+random moment between the start and the end of the visit. The store on disk must then be whole, and the next start must read exactly the coins it holds.
 
     tools/kill_test.py [--playtest build/playtest] [--rounds 200] [--seed 1] [--work DIR]
 """
@@ -107,7 +107,7 @@ def main():
         return 1
     print(f"a whole round takes {length:.2f} s; coins {answers[0]['store']} -> {answers[-1]['store'].get('CoinsCount')}")
 
-    failures, moved = 0, 0
+    failures, moved, started = 0, 0, 0
     for round_number in range(arguments.rounds):
         expected = read_store(data)
         script = SCRIPT.format(slot=dice.choice(SLOTS), cell=dice.randrange(1, 4))
@@ -115,12 +115,15 @@ def main():
             game = start(arguments.playtest, data, round_number, log)
             game.stdin.write(script)
             game.stdin.flush()
-            first = json.loads(game.stdout.readline())
+            # Anywhere from the opening of the store to the end of the visit.
             time.sleep(dice.uniform(0, length))
             game.send_signal(signal.SIGKILL)
             game.wait()
-        problem = None
-        seen = first["store"].get("CoinsCount")
+            # The first answer is the store as the game read it, unless the kill came before it was all written.
+            output = game.stdout.read()
+            first = json.loads(output.split("\n")[0]) if "\n" in output else None
+        problem, seen = None, first["store"].get("CoinsCount") if first else expected
+        started += bool(first)
         if seen != expected:
             problem = f"the game read {seen} coins, the store held {expected}"
         elif os.path.exists(os.path.join(data, "settings.json.damaged")):
@@ -136,7 +139,8 @@ def main():
             print(f"round {round_number}: {problem}")
     final = read_store(data)
     print(f"{arguments.rounds - failures} of {arguments.rounds} kills left a readable store with the coins it held; "
-          f"the coins changed in {moved} rounds, and end at {final}; logs in {work}")
+          f"{started} had read the store before the kill, the coins changed in {moved}, and end at {final}; "
+          f"logs in {work}")
     return 1 if failures else 0
 
 
