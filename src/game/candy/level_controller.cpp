@@ -196,7 +196,8 @@ Routine C_torg_man_1::FirstPlayHint() {
     if (helpCandys) CandyHints::SetInteractable(helpCandys->Self(), false);
     const MOX::PlayingSound voice = MOX::AudioControllerBase::PlayVoice("hp-290");
     co_await RealSeconds(voice.TimeLeft());
-    if (helpCandys) helpCandys->CandyConnectCheker();
+    // A win during the words has put the hint button away with the candies: there is nothing left to point at.
+    if (helpCandys && helpCandys->Self()->IsActive()) helpCandys->CandyConnectCheker();
     if (Finger) Finger->SetActive(false);
     MOX::AudioControllerBase::PlayVoice("hp-117");
     CandyHints::SetInteractable(mixCandys, true);

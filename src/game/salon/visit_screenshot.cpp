@@ -21,12 +21,14 @@ std::string ScreenshotName() {
     return fmt::format("{0}-{1}-{2}.{3}", "screenshot", local.tm_hour, local.tm_min, "png");
 }
 
-/// Never over an earlier picture.
+/// Never over an earlier picture: a second one in the same minute is numbered, from 2 on.
 void MoveToPictures(const std::string& file, const std::string& name) {
     const std::string folder = device::Device::PicturesFolder();
-    if (FileExists(folder + name)) throw std::runtime_error("There already is a picture " + folder + name);
+    std::string target = folder + name;
+    const std::string stem = target.substr(0, target.size() - std::string_view(".png").size());
+    for (int number = 2; FileExists(target); ++number) target = fmt::format("{}-{}.png", stem, number);
     MakeFolder(folder);
-    MoveFile(file, folder + name);
+    MoveFile(file, target);
 }
 
 } // namespace

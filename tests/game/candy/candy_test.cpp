@@ -249,6 +249,25 @@ TEST_F(CandyLevel, TheFirstPlayHintPointsSpeaksShowsPairsAndIsNotRepeated) {
     EXPECT_FALSE(Get("Finger")->IsActive());
 }
 
+// A quick child may win while the hint is still being announced: the hint button has gone with the candies, and the
+// hint is left out.
+TEST_F(CandyLevel, AWinDuringTheFirstPlayHintsWordsLeavesTheHintOut) {
+    Enter(0, 0, /*firstPlay=*/true);
+    RunFor(4.1);
+    const Ref<SceneObject> finger = Get("Finger");
+    const Ref<CandyHelperScript> hint = Get<CandyHelperScript>("Help");
+    ASSERT_TRUE(finger->IsActive());
+    RunFor(3.5); // the words last about 4 s
+    Level().GetRewardButton();
+    RunFor(0.2);
+    ASSERT_FALSE(hint->Self()->IsActive());
+    RunFor(0.8);
+    ASSERT_TRUE(hint) << "the coins are still flying";
+    EXPECT_FALSE(finger->IsActive());
+    EXPECT_FALSE(hint->helpActive);
+    EXPECT_EQ(SettingsStore::GetInt("FirstThreeInRow"), 1);
+}
+
 // Every machine holds its candies at any tilt, through shuffles and refills, and its pile comes to rest upright.
 TEST_F(CandyLevel, NoMachineLetsACandyOutAndEveryPileComesToRest) {
     const Vec3 tilts[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0.7f, 0.7f, 0}, {-0.7f, -0.7f, 0}, {0, -1, 0}};

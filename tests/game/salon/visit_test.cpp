@@ -257,7 +257,7 @@ TEST_F(SalonVisit, HomeOrRestartInTheMiddleOfADragLeavesNoTrace) {
     }
 }
 
-TEST_F(SalonVisit, AScreenshotGoesAmongThePicturesButNeverOverAnEarlierOne) {
+TEST_F(SalonVisit, AScreenshotGoesAmongThePicturesNeverOverAnEarlierOneAndNoneIsLost) {
     using namespace std::chrono_literals;
     setenv("TZ", "UTC", 1);
     tzset();
@@ -269,12 +269,18 @@ TEST_F(SalonVisit, AScreenshotGoesAmongThePicturesButNeverOverAnEarlierOne) {
     EXPECT_EQ(DecodePicture(first).value().width, 1280);
     EXPECT_FALSE(FileExists(Scratch() + "/screenshot-9-5.png"));
 
-    RunFor(1);
-    Visit().ScreenShort();
-    Frames();
-    EXPECT_TRUE(TakeError("screenshot-9-5.png"));
-    EXPECT_TRUE(ReadFile(picture) == first);
-    EXPECT_TRUE(FileExists(Scratch() + "/screenshot-9-5.png"));
+    // Children take pictures quickly: the later ones of the same minute are numbered and none is lost.
+    for (int shot = 2; shot <= 3; ++shot) {
+        RunFor(1);
+        Visit().ScreenShort();
+        Frames();
+        EXPECT_TRUE(ReadFile(picture) == first);
+        EXPECT_EQ(
+            DecodePicture(ReadFile(fmt::format("{}/Pictures/screenshot-9-5-{}.png", Scratch(), shot))).value().width,
+            1280);
+    }
+    EXPECT_FALSE(FileExists(Scratch() + "/screenshot-9-5.png"));
+    EXPECT_FALSE(FileExists(Scratch() + "/Pictures/screenshot-9-5-4.png"));
 }
 
 TEST_F(SalonVisit, AButtonPulsesThreeTimesAndThenRestsForTenSeconds) {
