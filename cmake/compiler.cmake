@@ -14,7 +14,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=lld-16 -Wl,--as-needed)
 
-if(THREAD_SANITIZE)
+if(FUZZ)
+    # The fuzzers' own main comes with -fsanitize=fuzzer when they are linked.
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+elseif(THREAD_SANITIZE)
     # Only for the tests that hand work between threads; the drivers and audio libraries are not built for it.
     add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)

@@ -19,7 +19,12 @@ public:
     bool boolean(bool flag) override { return Put(flag); }
     bool number_integer(std::int64_t number) override { return Put(number); }
     bool number_unsigned(std::uint64_t number) override { return Put(number); }
-    bool number_float(double, const std::string& spelling) override { return Put(Data(Data::Kind::Number, spelling)); }
+    /// A spelling too small to stand as a double, like 1e-400, is kept as the value it rounds to (zero without a
+    /// sign), so that it reads as a number and writes back as the same one.
+    bool number_float(double number, const std::string& spelling) override {
+        if (ParseNumber<double>(spelling)) return Put(Data(Data::Kind::Number, spelling));
+        return Put(number == 0 ? Data(0) : Data(number));
+    }
     bool string(std::string& text) override { return Put(std::move(text)); }
     bool binary(binary_t&) override { return false; }
 

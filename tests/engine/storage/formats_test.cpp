@@ -40,6 +40,14 @@ TEST(Json, RefusesGarbage) {
     for (const std::string& text : cases) EXPECT_THROW(ParseJson(text), DataError) << text.substr(0, 20);
 }
 
+// Found by fuzzing: such a number was written back as null, and could not be read as a number at all.
+TEST(Json, ANumberTooSmallForADoubleIsReadAsItsRoundedValue) {
+    const Data read = ParseJson("[4e-777, 55.08e-00868, -1e-400]");
+    for (const Data& number : read.Items()) EXPECT_EQ(number.AsDouble(), 0.0) << number.AsText();
+    EXPECT_EQ(WriteJson(read), "[0,0,0]");
+    EXPECT_EQ(ParseJson(WriteJson(read)), read);
+}
+
 TEST(Json, WritesOnlyWhatCanBeReadBack) {
     const Data odd = Data::Map({{"cut\xD0", Data::List({"a\xFFz", NAN, -INFINITY})}});
     EXPECT_EQ(WriteJson(odd), "{\"cut\uFFFD\":[\"a\uFFFDz\",null,null]}");
