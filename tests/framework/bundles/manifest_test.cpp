@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bundles_on.h"
 #include "engine/core/clock.h"
 #include "engine/net/network.h"
 #include "engine/storage/settings_store.h"
@@ -16,30 +17,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-std::string ManifestZip(const std::vector<std::string>& names) {
-    BundleManifest manifest;
-    for (const std::string& name : names) manifest.Add(name, BundleManifest::HashOf(name));
-    return AssetBundle::Pack({{std::string(BundleManifest::kEntry), manifest.Write()}});
-}
-
-/// Bundles switched on, with the test server as the storage root.
-class BundlesTest : public SceneFlowTest {
+/// With the manifest that the server gives, and its entries.
+class BundlesTest : public BundlesOn {
 protected:
-    BundlesTest() {
-        Network::Current().loopbackOnly = true;
-        MOXSettings::settings().asset_bundle_storage_enabled = true;
-        MOXSettings::settings().global_bundle_storage_path = server.Url("/B/");
-        MOXSettings::settings().localized_local_storage = {};
-        BundlesManager::Init();
-        BundlesManager::settings()->manifest_state = ManifestLogic::CheckAll;
-        BundlesManager::settings()->global_bundle_storage_alernativePath = "";
-        server.Serve("/B/AndroidBundles/AndroidBundles",
-                     {ManifestZip({"english.locale", "russian.locale", "nonlanguage.locale"})});
-    }
-
     static std::shared_ptr<ManagedBundle> Entry(int index) { return BundlesManager::GetBundle(index); }
-
-    TestServer server;
 };
 
 using ManifestTest = BundlesTest;

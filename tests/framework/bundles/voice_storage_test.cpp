@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bundles_on.h"
 #include "engine/net/network.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/settings_store.h"
@@ -20,21 +21,9 @@ using testing::ElementsAre;
 std::string Zip(const std::string& clip) { return AssetBundle::Pack({{clip + ".ogg", clip}}); }
 
 /// The downloadable storage, with its bundles on the test server.
-class VoiceStorageTest : public SceneFlowTest {
+class VoiceStorageTest : public BundlesOn {
 protected:
     VoiceStorageTest() {
-        Network::Current().loopbackOnly = true;
-        MOXSettings::settings().asset_bundle_storage_enabled = true;
-        MOXSettings::settings().global_bundle_storage_path = server.Url("/B/");
-        MOXSettings::settings().localized_local_storage = {};
-        BundlesManager::Init();
-        BundlesManager::settings()->manifest_state = ManifestLogic::CheckAll;
-        BundlesManager::settings()->global_bundle_storage_alernativePath = "";
-        BundleManifest manifest;
-        for (const char* name : {"english.locale", "russian.locale", "nonlanguage.locale"})
-            manifest.Add(name, BundleManifest::HashOf(name));
-        server.Serve("/B/AndroidBundles/AndroidBundles",
-                     {AssetBundle::Pack({{std::string(BundleManifest::kEntry), manifest.Write()}})});
         server.Serve("/B/AndroidBundles/english.locale", {Zip("Hello")});
         server.Serve("/B/AndroidBundles/russian.locale", {Zip("Privet")});
         server.Serve("/B/AndroidBundles/nonlanguage.locale", {Zip("Bell")});
@@ -48,7 +37,6 @@ protected:
     }
     static bool Plays(std::string_view clip) { return bool(LocalizationManager::GetSound(clip)); }
 
-    TestServer server;
     std::vector<Language> targets;
 };
 
