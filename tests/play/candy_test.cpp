@@ -35,6 +35,11 @@ protected:
                       : fmt::format(R"({{"CountPairsCandy": {}, "FirstThreeInRow": 1, "CoinsCount": 0}})", pairs));
         Conversation game(scratch.path, fmt::format("--scene MatchThree --seed {}", seed));
         game.Say("until MatchThree");
+        return PlayToTheEnd(game);
+    }
+
+    /// Plays the level that has just opened until the game leaves it.
+    Result PlayToTheEnd(Conversation& game) const {
         game.Say("wait 5");
         Result result;
         constexpr int kMostTries = 400;
@@ -70,6 +75,23 @@ TEST_F(CandyPlay, LevelsOfFiveAndOfTenPairsAreWonByFingerAloneAndPayThreeCoins) 
         EXPECT_EQ(result.coins, 3);
         EXPECT_EQ(result.pairsNext, std::min(pairs + 1, 10));
     }
+}
+
+// The way a child finds the candy game: from the menu into the waiting room, the coin display, and the candy
+// machine of the free-coins panel. The level is played to its end, and the game goes on.
+TEST_F(CandyPlay, ALevelReachedFromTheMenuIsWonAndPaysThreeCoins) {
+    std::filesystem::create_directories(scratch.path + "/data");
+    WriteFile(scratch.path + "/data/settings.json",
+              R"({"CutScene": 1, "CoinsCount": 4, "CountPairsCandy": 5, "FirstThreeInRow": 1})");
+    setenv("ADS_STAND_IN", "on,interval=600", 1);
+    Conversation game(scratch.path, "--seed 8");
+    for (const char* step : {"until MainMenu", "wait 0.5", "tap Play", "until ChooseAClient", "wait 1", "tap Coins",
+                             "wait 6.5", "tap FreeCoins/Panel/Offers/Game", "until MatchThree"})
+        game.Say(step);
+    const Result result = PlayToTheEnd(game);
+    EXPECT_TRUE(result.left);
+    EXPECT_EQ(result.coins, 4 + 3);
+    EXPECT_EQ(result.pairsNext, 6);
 }
 
 // The back key neither leaves the candy machine nor stops it.
