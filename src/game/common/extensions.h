@@ -71,56 +71,60 @@ private:
     int _lastRandomGot;
 };
 
-/// A shuffle bag of its elements: each comes once a pass, and never twice in a row.
+namespace detail {
+
+/// What the two hand-out lists share: every element, and those still to come in the running pass.
 template <class T>
-class RandomList {
+class HandOutList {
+public:
+    int Count() const { return int(_elemAll.size()); }
+    /// It joins the running pass too.
+    void Add(T element) {
+        _elemAll.push_back(element);
+        _elemLeft.push_back(std::move(element));
+    }
+    void Remove(const T& element) { RemoveKeepingTwo(_elemAll, _elemLeft, element); }
+
+protected:
+    /// Throws for fewer than two elements.
+    explicit HandOutList(std::vector<T> elementsList) : _elemAll(std::move(elementsList)) {
+        if (_elemAll.size() < 2) throw std::runtime_error(std::string(kTooFewElements));
+    }
+
+    std::vector<T> _elemAll, _elemLeft;
+};
+
+} // namespace detail
+
+/// A shuffle bag of its elements: each comes once a pass, and never twice in a row. An added element may come up in
+/// the running pass.
+template <class T>
+class RandomList : public detail::HandOutList<T> {
 public:
     /// Throws for fewer than two elements.
-    explicit RandomList(std::vector<T> elementsList) : _elemAll(std::move(elementsList)) {
-        if (_elemAll.size() < 2) throw std::runtime_error(std::string(detail::kTooFewElements));
-    }
+    explicit RandomList(std::vector<T> elementsList) : detail::HandOutList<T>(std::move(elementsList)) {}
     explicit RandomList(std::span<const T> elementsList)
         : RandomList(std::vector<T>(elementsList.begin(), elementsList.end())) {}
 
-    T Get() { return detail::DrawFromBag(_elemAll, _elemLeft, _lastRandomGot); }
-    /// It may come up in the running pass.
-    void Add(T element) {
-        _elemAll.push_back(element);
-        _elemLeft.push_back(std::move(element));
-    }
-    void Remove(const T& element) { detail::RemoveKeepingTwo(_elemAll, _elemLeft, element); }
-    int Count() const { return int(_elemAll.size()); }
+    T Get() { return detail::DrawFromBag(this->_elemAll, this->_elemLeft, _lastRandomGot); }
 
 private:
-    std::vector<T> _elemAll, _elemLeft;
     T _lastRandomGot{};
 };
 
-/// Hands out its elements from the last to the first, and round again.
+/// Hands out its elements from the last to the first, and round again. An added element comes next.
 template <class T>
-class CyclicList {
+class CyclicList : public detail::HandOutList<T> {
 public:
     /// Throws for fewer than two elements.
-    explicit CyclicList(std::vector<T> elementsList) : _elemAll(std::move(elementsList)) {
-        if (_elemAll.size() < 2) throw std::runtime_error(std::string(detail::kTooFewElements));
-    }
+    explicit CyclicList(std::vector<T> elementsList) : detail::HandOutList<T>(std::move(elementsList)) {}
 
     T Get() {
-        if (_elemLeft.empty()) _elemLeft = _elemAll;
-        T element = std::move(_elemLeft.back());
-        _elemLeft.pop_back();
+        if (this->_elemLeft.empty()) this->_elemLeft = this->_elemAll;
+        T element = std::move(this->_elemLeft.back());
+        this->_elemLeft.pop_back();
         return element;
     }
-    /// It comes next.
-    void Add(T element) {
-        _elemAll.push_back(element);
-        _elemLeft.push_back(std::move(element));
-    }
-    void Remove(const T& element) { detail::RemoveKeepingTwo(_elemAll, _elemLeft, element); }
-    int Count() const { return int(_elemAll.size()); }
-
-private:
-    std::vector<T> _elemAll, _elemLeft;
 };
 
 /// Small operations on lists, enumerations, scene objects, sprites, tweens, colours and animators.
