@@ -41,10 +41,15 @@ public:
         LoadResources loader;
         Loadables& list = loaddable_list();
         LoaderLog::Info(fmt::format("Load resources for scene count: {}", list.size()));
-        // From the head each time: a load may add and remove others.
-        for (auto next = FirstWaiting(); next != list.end(); next = FirstWaiting()) {
-            loader.done_percent = float(next - list.begin()) / float(list.size());
-            co_await HandleLoadable(*next, loader);
+        // From the head each time: a load may add and remove others. The walk ends at the first look that finds
+        // nothing waiting.
+        while (loader.continueLoad) {
+            const auto next = FirstWaiting();
+            loader.continueLoad = next != list.end();
+            if (loader.continueLoad) {
+                loader.done_percent = float(next - list.begin()) / float(list.size());
+                co_await HandleLoadable(*next, loader);
+            }
         }
         list.clear();
         LoaderLog::Info("Load resources for scene done!");
@@ -72,9 +77,13 @@ private:
         if (std::exchange(service_mes, nullptr)) ServiceMessage::Hide();
     }
 
-    float load_percent = 0, done_percent = 0;
+    float load_percent = 0;
     const std::string loading_message = DownloadNotice();
     Ref<ServiceMessage> service_mes;
+    /// Whether the last look at the list found a load still waiting.
+    bool continueLoad = true;
+    /// The share of the wait that lies behind the load now being handled.
+    float done_percent = 0;
 };
 
 SceneLoaderBase::Loadables& SceneLoaderBase::loaddable_list() { return Lasting<Loadables>(); }
