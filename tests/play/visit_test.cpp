@@ -78,6 +78,15 @@ TEST_F(VisitPlay, BackgroundingDropsTheCapeBackOnItsStand) {
     EXPECT_TRUE(FindIn(dumps[2], "WornCape"));
 }
 
+TEST_F(VisitPlay, AFittingRoomOpenedAloneDressesTheCurrentClientAndSendsItOn) {
+    const auto dumps = Play("--scene DesignerScene", "until DesignerScene\nwait 1\ndump\ntap HeadButton\nwait 1.2\n"
+                                                     "tap CashDesk\nuntil ChooseAClient\nwait 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(CountWith(dumps[0], "PersonComponentController"), 1);
+    EXPECT_TRUE(FindIn(dumps[0], "DogBoy")) << "the first client of a new game";
+    EXPECT_TRUE(FindIn(dumps[1], "DogBoy")) << "it walks past the waiting room";
+}
+
 TEST_F(VisitPlay, AMonkeyBreaksNothing) {
     for (int seed = 1; seed <= 3; ++seed) {
         const std::string script = fmt::format("until InSalon\n{}monkey 100\nwait 12\ndump\n", kDress);
