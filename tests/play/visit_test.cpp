@@ -79,12 +79,18 @@ TEST_F(VisitPlay, BackgroundingDropsTheCapeBackOnItsStand) {
 }
 
 TEST_F(VisitPlay, AFittingRoomOpenedAloneDressesTheCurrentClientAndSendsItOn) {
-    const auto dumps = Play("--scene DesignerScene", "until DesignerScene\nwait 1\ndump\ntap HeadButton\nwait 1.2\n"
-                                                     "tap CashDesk\nuntil ChooseAClient\nwait 2\ndump\n");
-    ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(CountWith(dumps[0], "PersonComponentController"), 1);
-    EXPECT_TRUE(FindIn(dumps[0], "DogBoy")) << "the first client of a new game";
-    EXPECT_TRUE(FindIn(dumps[1], "DogBoy")) << "it walks past the waiting room";
+    // By the cash desk to the waiting room at once, or by the way on, once it has come in, to the reception.
+    for (const auto& [way, next] : {std::pair{"CashDesk", "ChooseAClient"}, std::pair{"Next", "OutSalon"}}) {
+        SCOPED_TRACE(way);
+        const auto dumps =
+            Play("--scene DesignerScene", fmt::format("until DesignerScene\nwait 1\ndump\ntap HeadButton\n"
+                                                      "wait 8\ntap {}\nuntil {}\nwait 2\ndump\n",
+                                                      way, next));
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(CountWith(dumps[0], "PersonComponentController"), 1);
+        EXPECT_TRUE(FindIn(dumps[0], "DogBoy")) << "the first client of a new game";
+        EXPECT_TRUE(FindIn(dumps[1], "DogBoy")) << "it is carried on";
+    }
 }
 
 TEST_F(VisitPlay, AMonkeyBreaksNothing) {
