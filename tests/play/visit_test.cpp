@@ -78,6 +78,21 @@ TEST_F(VisitPlay, BackgroundingDropsTheCapeBackOnItsStand) {
     EXPECT_TRUE(FindIn(dumps[2], "WornCape"));
 }
 
+TEST_F(VisitPlay, AFittingRoomOpenedAloneDressesTheCurrentClientAndSendsItOn) {
+    // By the cash desk to the waiting room at once, or by the way on, once it has come in, to the reception.
+    for (const auto& [way, next] : {std::pair{"CashDesk", "ChooseAClient"}, std::pair{"Next", "OutSalon"}}) {
+        SCOPED_TRACE(way);
+        const auto dumps =
+            Play("--scene DesignerScene", fmt::format("until DesignerScene\nwait 1\ndump\ntap HeadButton\n"
+                                                      "wait 8\ntap {}\nuntil {}\nwait 2\ndump\n",
+                                                      way, next));
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(CountWith(dumps[0], "PersonComponentController"), 1);
+        EXPECT_TRUE(FindIn(dumps[0], "DogBoy")) << "the first client of a new game";
+        EXPECT_TRUE(FindIn(dumps[1], "DogBoy")) << "it is carried on";
+    }
+}
+
 TEST_F(VisitPlay, AMonkeyBreaksNothing) {
     for (int seed = 1; seed <= 3; ++seed) {
         const std::string script = fmt::format("until InSalon\n{}monkey 100\nwait 12\ndump\n", kDress);

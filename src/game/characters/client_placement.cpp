@@ -22,12 +22,18 @@ constexpr int kStreetLayer = 5;
 } // namespace
 
 void RandomCharacterSelectionInSalon::SetClient() {
+    pathClients = fmt::format("{}/{}", kFolder, EnumName(MainGameController::Instance()->currentClient));
+    if (const Ref<PersonComponentController> made = MakeCurrentClient()) client = made;
+}
+
+Ref<PersonComponentController> RandomCharacterSelectionInSalon::MakeCurrentClient() {
     const MainGameController& state = *MainGameController::Instance();
-    pathClients = fmt::format("{}/{}", kFolder, EnumName(state.currentClient));
-    const Ref<SceneObject> original = Resources::Load<SceneObject>(pathClients);
-    if (!original) return;
-    client = Instantiate(original, state.clientPos, RotationZ(0))->GetComponent<PersonComponentController>();
-    client->Self()->SetPosition(kSeat);
+    const Ref<SceneObject> original =
+        Resources::Load<SceneObject>(fmt::format("{}/{}", kFolder, EnumName(state.currentClient)));
+    if (!original) return nullptr;
+    const Ref<SceneObject> made = Instantiate(original, state.clientPos, RotationZ(0));
+    made->SetPosition(kSeat);
+    return made->GetComponent<PersonComponentController>();
 }
 
 void RandomCharacterSelectionInSalon::Describe(Fields& fields) { fields("pathClients", pathClients); }

@@ -16,6 +16,8 @@ public:
 
     /// Places nothing when the current client has no template.
     void SetClient();
+    /// The current client, made in the chair; empty when it has no template.
+    static Ref<PersonComponentController> MakeCurrentClient();
 
     void Describe(Fields& fields) override;
     void WhenCreated() override;

@@ -118,6 +118,7 @@ private:
     static constexpr std::size_t kInstrumentCount = std::size_t(Instruments::dress) + 1;
 
     void TakeClient();
+    void TakeFreshClient();
     void FitButtonsToClient();
     void ShowInstrumentOnMouse();
     bool IsOver() const;

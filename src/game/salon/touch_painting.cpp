@@ -134,9 +134,15 @@ void PaintingAlfa::WhenStarted() {
     const Ref<Sprite> original = _spriteRenderer->sprite;
     const Vec2 pivot = original->Pivot();
     Bitmap pixels = original->CopyPixels();
+    // Only the picture itself is veiled: its clear surround would otherwise turn into a visible, and later opaque,
+    // rectangle, and would count towards the share although it is not part of the picture.
     const std::uint8_t veil = AlphaByte(_alfa);
-    for (Pixel& pixel : pixels.pixels) {
-        if (pixel.a > 0) ++_countPixels;
+    _covered.assign(pixels.pixels.size(), false);
+    for (std::size_t index = 0; index < pixels.pixels.size(); ++index) {
+        Pixel& pixel = pixels.pixels[index];
+        if (pixel.a == 0) continue;
+        ++_countPixels;
+        _covered[index] = true;
         pixel.a = veil;
     }
     const Vec2 size(pixels.width, pixels.height);
@@ -222,7 +228,6 @@ Span DiscRow(Vec2 centre, float radius, int row, int width) {
 
 void PaintingAlfa::Reveal(glm::ivec2 point, std::optional<glm::ivec2> previous) {
     Bitmap& pixels = PixelsOf(_texture);
-    const std::uint8_t veil = AlphaByte(_alfa);
     const Vec2 centre(point);
     const float radius = float(_radius);
     const auto coversRow = [&](Vec2 disc, int row) {
@@ -239,9 +244,10 @@ void PaintingAlfa::Reveal(glm::ivec2 point, std::optional<glm::ivec2> previous) 
                 i = done.to - 1;
                 continue;
             }
-            Pixel& pixel = FromBottom(pixels, i, j);
-            if (pixel.a > veil) continue;
-            pixel.a = 255;
+            const std::size_t index = std::size_t(pixels.height - 1 - j) * std::size_t(pixels.width) + std::size_t(i);
+            if (!_covered[index]) continue;
+            _covered[index] = false;
+            FromBottom(pixels, i, j).a = 255;
             ++_currentCountPixels;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/input/pointer_events.h"
@@ -69,7 +70,8 @@ private:
 
 using OnPaintingFinished = Action;
 
-/// Covers its sprite with a veil that the finger wipes away along its strokes, and tells when enough is uncovered.
+/// Covers the opaque part of its sprite with a veil that the finger wipes away along its strokes, and tells when enough
+/// is uncovered. Clear pixels stay clear throughout.
 class PaintingAlfa : public Component, public PointerDownListener, public DragListener, public PointerUpListener {
 public:
     int _radius = 20;
@@ -102,6 +104,8 @@ private:
     glm::ivec2 _currentMouseClickPosition{0}, _previousMouseClickPosition{0};
     PictureArea _area;
     ChangedRows _changed;
+    /// Pixels of the picture still under the veil, in the bitmap's order; clear pixels are never under it.
+    std::vector<bool> _covered;
     int _currentCountPixels = 0, _countPixels = 0;
 };
 

@@ -69,11 +69,21 @@ void InSalonSceneController::TakeClient() {
         MainGameController::Instance()->finishedClient = nullptr;
         RandomCharacterSelectionInSalon::Instance()->SetClient();
     } else {
+        // A fitting room opened without a visit before it dresses the current client, as a visit would have left it.
+        if (!placed) TakeFreshClient();
         placed->Self()->SetActive(true);
         anim = placed->GetSkeleton();
     }
     client = placed->GetAController();
     clientGender = client->sex;
+}
+
+void InSalonSceneController::TakeFreshClient() {
+    const Ref<PersonComponentController> made = RandomCharacterSelectionInSalon::MakeCurrentClient();
+    RandomCharacterSelectionInSalon::client = made;
+    made->GetAController()->DestroyHairComponents();
+    MainGameController::Instance()->finishedClient = made;
+    Stage::KeepAcrossLoads(made->Self());
 }
 
 void InSalonSceneController::WhenEnabled() {

@@ -90,20 +90,31 @@ TEST_F(TouchPainting, HeldFingerPaintsEachFrameAndCountsEveryPixelOnce) {
     EXPECT_FLOAT_EQ(Get<SpriteRenderer>("Picture")->color.a, 0);
 }
 
-TEST_F(TouchPainting, VeilCoversEveryPixelAndATapUncoversOneDisc) {
+TEST_F(TouchPainting, VeilCoversTheOpaquePixelsOnlyAndATapUncoversOneDisc) {
     const Ref<PaintingAlfa> veil = Picture<PaintingAlfa>([](PaintingAlfa& p) {
         p._radius = 3;
         p._alfa = 0.4f;
     });
     EXPECT_EQ(veil->CountPixels(), 40 * 30);
-    EXPECT_EQ(Count([](const Pixel& p) { return p.a == 102; }), kWidth * kHeight);
-    EXPECT_EQ(ShownAt(0, 0), (Pixel{0, 0, 0, 102})) << "clear pixels are veiled too, keeping their colour";
+    EXPECT_EQ(Count([](const Pixel& p) { return p.a == 102; }), 40 * 30);
+    EXPECT_EQ(ShownAt(kMargin, kMargin), (Pixel{250, 240, 230, 102})) << "the veil keeps the picture's colour";
+    EXPECT_EQ(ShownAt(0, 0), kClear) << "the clear surround is not veiled";
+
+    // A disc over the picture's edge uncovers the picture's part of it; the surround stays clear and uncounted.
+    TapAt(ScreenAt(kMargin, 20));
+    EXPECT_EQ(ShownAt(kMargin, 20).a, 255);
+    EXPECT_EQ(ShownAt(kMargin - 1, 20), kClear);
+    EXPECT_EQ(veil->CurrentCountPixels(), Count([](const Pixel& p) { return p.a == 255; }));
+    const int edge = veil->CurrentCountPixels();
+    EXPECT_GE(edge, 12);
+    EXPECT_LE(edge, 24);
+    EXPECT_EQ(Count([](const Pixel& p) { return p.a == 0; }), kWidth * kHeight - 40 * 30);
 
     TapAt(ScreenAt(20, 20));
     EXPECT_EQ(ShownAt(20, 20), (Pixel{250, 240, 230, 255}));
     EXPECT_EQ(veil->CurrentCountPixels(), Count([](const Pixel& p) { return p.a == 255; }));
-    EXPECT_GE(veil->CurrentCountPixels(), 25);
-    EXPECT_LE(veil->CurrentCountPixels(), 36);
+    EXPECT_GE(veil->CurrentCountPixels() - edge, 25);
+    EXPECT_LE(veil->CurrentCountPixels() - edge, 36);
 }
 
 TEST_F(TouchPainting, AStrokeUncoversExactlyTheDiscsAlongItsWay) {
@@ -113,11 +124,11 @@ TEST_F(TouchPainting, AStrokeUncoversExactlyTheDiscsAlongItsWay) {
     Press(ScreenAt(from.x, from.y));
     MoveTo(ScreenAt(to.x, to.y));
 
-    // Each pixel test of every disc, at every point of the line but its end, clipped to the picture.
+    // Each pixel test of every disc, at every point of the line but its end, clipped to the picture's opaque part.
     std::set<std::pair<int, int>> expected;
     const auto disc = [&](glm::ivec2 c) {
-        for (int i = std::max(c.x - kRadius, 0); i < c.x + kRadius && i < kWidth; ++i)
-            for (int j = std::max(c.y - kRadius, 0); j < c.y + kRadius && j < kHeight; ++j) {
+        for (int i = std::max(c.x - kRadius, kMargin); i < c.x + kRadius && i < kWidth - kMargin; ++i)
+            for (int j = std::max(c.y - kRadius, kMargin); j < c.y + kRadius && j < kHeight - kMargin; ++j) {
                 const float x = float(i - c.x), y = float(j - c.y), r2 = float(kRadius * kRadius);
                 if (x * x / r2 + y * y / r2 <= 1) expected.insert({i, j});
             }
