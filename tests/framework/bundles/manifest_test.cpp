@@ -244,4 +244,45 @@ TEST_F(NetworkWaitTest, ShowsWhyItWaitsAndEndsOnceTheNetworkIsUsable) {
     EXPECT_FALSE(given.Step());
 }
 
+// The wait does not hear the player's answer: after one it shows nothing until the network changes, and it ends only
+// when the answer has made mobile data usable.
+TEST_F(NetworkWaitTest, AfterAnAnswerItKeepsQuietAndTheCallerMayGiveUp) {
+    NetworkReachabilityHandler::isUseWiFiOnly(true);
+    Network::Current().reachability = Reachability::Mobile;
+    bool stillWanted = true, display = true;
+    const auto wait =
+        NetworkReachabilityHandler::WaitAllowLoading([&] { return stillWanted; }, [&] { return display; });
+    wait->Step();
+    wait->Step();
+    ASSERT_EQ(Notice(), "Recommended to use WiFi only");
+    EXPECT_TRUE(WarningPanel::Instance()->toggle->IsOn());
+    WarningPanel::Instance()->accept_button->Click();
+    EXPECT_TRUE(NetworkReachabilityHandler::isUseWiFiOnly());
+    RunFor(1);
+    EXPECT_TRUE(wait->Step());
+    EXPECT_FALSE(WarningPanel::IsShown());
+
+    Network::Current().reachability = Reachability::None;
+    wait->Step();
+    wait->Step();
+    ASSERT_EQ(Notice(), "Waiting for network connection");
+    display = false;
+    EXPECT_TRUE(wait->Step());
+    EXPECT_FALSE(WarningPanel::IsShown());
+    display = true;
+    wait->Step();
+    ASSERT_TRUE(WarningPanel::IsShown());
+    stillWanted = false;
+    EXPECT_FALSE(wait->Step());
+    EXPECT_FALSE(WarningPanel::IsShown());
+
+    Network::Current().reachability = Reachability::Mobile;
+    WaitAllowInternet refused;
+    refused.Step();
+    refused.Step();
+    WarningPanel::Instance()->cancel_button->Click();
+    EXPECT_FALSE(NetworkReachabilityHandler::isUseWiFiOnly());
+    EXPECT_FALSE(refused.Step());
+}
+
 } // namespace
