@@ -1,5 +1,6 @@
 #include "game/hair/hair.h"
 
+#include "engine/core/clock.h"
 #include "game/hair/tools_test.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(HairModel, CuttingLeavesTheLeastLengthAndDropsAFewClippingsOfTheCurlsColo
     EXPECT_LT(clippings[0]->Self()->Position().y, kRoot.y - 0.5f);
     RunFor(1.4);
     EXPECT_FALSE(FindFirst<HairPartDestroyer>());
+}
+
+TEST_F(HairModel, AClippingNeitherSpinsNorFadesWhileTheGameIsPaused) {
+    Plant();
+    Hold("scissors", kOnCurl);
+    const Ref<HairPartDestroyer> clipping = FindFirst<HairPartDestroyer>();
+    ASSERT_TRUE(clipping);
+    Clock::SetScale(0);
+    const float angle = clipping->Self()->Angle();
+    RunFor(2);
+    EXPECT_EQ(clipping->Self()->Angle(), angle);
+    EXPECT_EQ(Look(clipping->Self()).color.a, 1);
+    Clock::SetScale(1);
+    LetGo();
+    RunFor(1.4);
+    EXPECT_FALSE(clipping);
 }
 
 TEST_F(HairModel, TheHeadShieldsTheCurlsBehindItFromScissorsAndFoamButNotFromTheShaver) {
