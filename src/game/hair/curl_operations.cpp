@@ -37,7 +37,9 @@ void Hair::Cut(SceneObject& curl, Vec2 point) {
     Sound(MODE_CUTTING);
     const auto ends = curl.GetComponent<HairStartInform>();
     ends->GetPositons();
-    const float whole = ends->GetMaxDistance(), kept = glm::distance(ends->hairPosition, Vec3(point, 0));
+    // Measured along the curl, so that blades closing near its edge cut where they close.
+    const Vec2 root = ends->hairPosition, along = Vec2(ends->pointPosition) - root;
+    const float whole = ends->GetMaxDistance(), kept = whole > 0 ? glm::dot(point - root, along) / whole : 0;
     if (kept < whole) SetLength(curl, std::max(LengthOf(curl) * kept / whole, _kit._minLength));
     if (LengthOf(curl) > kShortestClipped && IsShown(curl)) DropClipping(curl, point);
     EndBubbles(curl, kBurst);

@@ -22,18 +22,14 @@ float AngleBetween(Quat a, Quat b) {
     return likeness > kSameRotation ? 0 : 2 * std::acos(likeness) / kRadiansPerDegree;
 }
 
-/// The corner of its bounds at which a curl points, in fractions of them.
-Vec2 TipCorner(float angle) {
-    if (angle == 0 || angle > 270) return {1, 1};
-    if (angle > 180) return {1, 0};
-    return angle > 90 ? Vec2(0, 0) : Vec2(0, 1);
-}
-
 } // namespace
 
 void HairStartInform::GetPositons() {
     hairPosition = Self()->Position();
-    pointPosition = Vec3(sprite->WorldBounds().At(TipCorner(Self()->Angle())), hairPosition.z);
+    // The far end of the picture on the curl's own axis. A corner of its upright bounds would lie off
+    // that axis, the more so the wider or the more slanting the curl, and a cut would end short of the blades.
+    const float end = sprite && sprite->sprite ? sprite->sprite->bounds.max.y : 0;
+    pointPosition = Vec3(Vec2(Self()->ToWorld({0, end, 0})), hairPosition.z);
 }
 
 void HairStartInform::WhenStarted() {

@@ -1,5 +1,6 @@
 #include "game/hair/hair.h"
 
+#include "engine/core/clock.h"
 #include "game/hair/tools_test.h"
 
 namespace {
@@ -12,13 +13,15 @@ protected:
     HairModel() { DestroyImmediate(Visit().client->startHairSryle); }
 
     /// About 2.9 long.
-    static Ref<SceneObject> Plant(Vec2 root = kRoot, float angle = 0, int layer = 0) {
+    static Ref<SceneObject> Plant(Vec2 root = kRoot, float angle = 0, int layer = 0,
+                                  const std::string& sprite = "straight", float width = 1) {
         const Ref<SceneObject> curl = SceneObject::Create("curl");
         curl->tag = kCurlTag;
         curl->layer = layer;
         curl->SetPosition(Vec3(root, 0));
         curl->SetAngle(angle);
-        curl->AddComponent<SpriteRenderer>()->sprite = Resources::Load<Sprite>("salon/hair/straight");
+        curl->SetLocalScale({width, 1, 1});
+        curl->AddComponent<SpriteRenderer>()->sprite = Resources::Load<Sprite>("salon/hair/" + sprite);
         curl->AddComponent<BoxCollider>();
         curl->AddComponent<HairStartInform>();
         Frames();
@@ -29,14 +32,22 @@ protected:
     static std::size_t Bubbles() { return FindAllWithTag("Foam").size(); }
 };
 
+// However wide the curl, or wherever across it the blades close, it ends level with them.
 TEST_F(HairModel, ACurlEndsWhereTheScissorsWereWhicheverWayItPoints) {
-    for (const float angle : {0.f, 40.f, 90.f, 135.f, 180.f, 225.f, 270.f, 320.f}) {
-        const auto curl = Plant({4, 2}, angle);
-        const Vec2 scissors = curl->ToWorld({0, 1.5f, 0});
-        Use("scissors", scissors);
-        EXPECT_NEAR_POINT(curl->ToWorld({0, 2.89f, 0}), scissors, 0.2f) << " for " << angle;
-        DestroyImmediate(curl);
-    }
+    struct Case {
+        std::string sprite;
+        float width, across;
+    };
+    for (const Case& cut : {Case{"straight", 1, 0}, Case{"arc", 1.1f, -0.4f}, Case{"puff", 1.1f, 0.3f}})
+        for (const float angle : {0.f, 40.f, 90.f, 135.f, 180.f, 225.f, 270.f, 320.f}) {
+            const auto curl = Plant({4, 2}, angle, 0, cut.sprite, cut.width);
+            const float end = Look(curl).sprite->bounds.max.y;
+            const Vec2 scissors = curl->ToWorld({cut.across / cut.width, 1.5f, 0});
+            Use("scissors", scissors);
+            const Vec2 tip = curl->ToWorld({0, end, 0}), along = Vec2(curl->Up());
+            EXPECT_NEAR(glm::dot(tip - scissors, along), 0, 0.05f) << cut.sprite << " at " << angle;
+            DestroyImmediate(curl);
+        }
 }
 
 TEST_F(HairModel, CuttingLeavesTheLeastLengthAndDropsAFewClippingsOfTheCurlsColourWhichVanish) {
@@ -50,6 +61,22 @@ TEST_F(HairModel, CuttingLeavesTheLeastLengthAndDropsAFewClippingsOfTheCurlsColo
     EXPECT_LT(clippings[0]->Self()->Position().y, kRoot.y - 0.5f);
     RunFor(1.4);
     EXPECT_FALSE(FindFirst<HairPartDestroyer>());
+}
+
+TEST_F(HairModel, AClippingNeitherSpinsNorFadesWhileTheGameIsPaused) {
+    Plant();
+    Hold("scissors", kOnCurl);
+    const Ref<HairPartDestroyer> clipping = FindFirst<HairPartDestroyer>();
+    ASSERT_TRUE(clipping);
+    Clock::SetScale(0);
+    const float angle = clipping->Self()->Angle();
+    RunFor(2);
+    EXPECT_EQ(clipping->Self()->Angle(), angle);
+    EXPECT_EQ(Look(clipping->Self()).color.a, 1);
+    Clock::SetScale(1);
+    LetGo();
+    RunFor(1.4);
+    EXPECT_FALSE(clipping);
 }
 
 TEST_F(HairModel, TheHeadShieldsTheCurlsBehindItFromScissorsAndFoamButNotFromTheShaver) {
