@@ -49,6 +49,7 @@ void DragableObj::WhenCreated() {
 void DragableObj::WhenDragBegins(const PointerEvent&) {
     if (!isCanDrag) return;
     if (coll) coll->SetEnabled(false);
+    _taken = false;
     itemBeginDragged = Self();
     if (const auto renderer = GetComponent<SpriteRenderer>())
         renderer->order =
@@ -67,7 +68,8 @@ void DragableObj::WhenDragged(const PointerEvent& event) {
 void DragableObj::WhenDragEnds(const PointerEvent&) {
     if (!isCanDrag) return;
     itemBeginDragged = nullptr;
-    if (Self()->Parent() != startParent) {
+    // Placed by taps, an item may already lie on the receiver that takes it now: its parent does not change.
+    if (_taken || Self()->Parent() != startParent) {
         if (const auto pay = PaySceneController::Instance()) ++pay->nextMoneyLayer;
         return;
     }
@@ -109,11 +111,13 @@ void DropObjResiver::WhenDroppedOn(const PointerEvent&) {
     if (!item || !pay) return;
     const Ref<MoneyController> money = item->GetComponent<MoneyController>();
     const int value = money ? money->value : 0;
-    if (!pay->IsItInRangeOfPrise(value)) return;
+    if ((money && money->IsPaid()) || !pay->IsItInRangeOfPrise(value)) return;
     item->SetParent(Self(), Keep::World);
     const Vec3 at = item->LocalPosition();
     item->SetLocalPosition(Vec3(std::clamp(at.x, kLeftmost, kRightmost), kRow, at.z));
     item->SetLocalScale(Vec3(1, 1, 0));
+    if (money) money->MarkPaid();
+    if (const auto dragged = item->GetComponent<DragableObj>()) dragged->MarkTaken();
     pay->ChangePayed(value);
 }
 

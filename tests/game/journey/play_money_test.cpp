@@ -116,5 +116,34 @@ TEST_F(PlayMoney, ATappedItemGoesToTheNextEmptyReceiverTapped) {
     EXPECT_EQ(pay->currentValue, 0) << "placing is not paying";
 }
 
+TEST_F(PlayMoney, MoneyIsPaidOnceHoweverItReachesThePlate) {
+    pay->priseRand = 36;
+    // Placed on the plate by taps, the coin lies there unpaid; dragging it about on the plate pays it once.
+    TapAt(ScreenAt(Get("Coins/Coin1")->Position()));
+    TapAt(ScreenAt(Vec3(-4, 1, 0)));
+    ASSERT_TRUE(Get("Plate/Coin1"));
+    EXPECT_EQ(pay->currentValue, 0);
+    const auto dragAgain = [] {
+        const Vec2 from = ScreenAt(Get("Plate/Coin1")->Position());
+        Press(from);
+        MoveTo(from - Vec2(15, 0));
+        MoveTo(from - Vec2(30, 0));
+        Release();
+        RunFor(1);
+    };
+    dragAgain();
+    EXPECT_EQ(pay->currentValue, 1);
+    EXPECT_FALSE(Get<Collider>("Plate/Coin1")->IsEnabled()) << "money the plate took is not dragged again";
+    EXPECT_EQ(pay->nextMoneyLayer, 5);
+
+    // Sent back by a control of the scene, paid money can be taken up again, but the plate refuses it.
+    Get<DragableObj>("Plate/Coin1")->MoveBack();
+    RunFor(2);
+    ASSERT_TRUE(Get<Collider>("Plate/Coin1")->IsEnabled());
+    dragAgain();
+    EXPECT_EQ(pay->currentValue, 1);
+    EXPECT_EQ(Get<Text>("Canvas/Payed")->text, "1");
+}
+
 } // namespace
 } // namespace game
