@@ -61,6 +61,8 @@ public:
     void MoveBack();
     /// Told by the receiver that took the item during this drag, even one that already held it.
     void MarkTaken() { _taken = true; }
+    /// Whether a finger is dragging it now.
+    bool IsHeld() const { return _held; }
 
     void WhenDragBegins(const PointerEvent& event) override;
     void WhenDragged(const PointerEvent& event) override;
@@ -72,7 +74,7 @@ public:
 private:
     static constexpr float kFollowShare = 0.1f, kReturnSpeed = 3;
     static constexpr int kRestingLayer = 4;
-    bool _taken = false;
+    bool _taken = false, _held = false;
 };
 
 /// An item that is placed by a tap on it and then a tap on a receiver.

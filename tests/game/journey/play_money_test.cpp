@@ -145,5 +145,25 @@ TEST_F(PlayMoney, MoneyIsPaidOnceHoweverItReachesThePlate) {
     EXPECT_EQ(Get<Text>("Canvas/Payed")->text, "1");
 }
 
+TEST_F(PlayMoney, TwoFingersEachPayWithTheCoinTheyHold) {
+    pay->priseRand = 36;
+    const auto onPlate = [] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& child : Get("Plate")->Children()) names.push_back(child->Name());
+        return names;
+    };
+    const Vec2 one = ScreenAt(Get("Coins/Coin1")->Position()), two = ScreenAt(Get("Coins/Coin2")->Position());
+    Press(one, 0);
+    MoveTo(one + Vec2(0, -30), 0);
+    Press(two, 1);
+    MoveTo(two + Vec2(0, -30), 1);
+    Release(0); // the first coin is let go on the plate while the second is still held
+    EXPECT_EQ(onPlate(), std::vector<std::string>{"Coin1"}) << "the coin still held is not taken";
+    EXPECT_EQ(pay->currentValue, 1);
+    Release(1);
+    EXPECT_EQ(onPlate(), (std::vector<std::string>{"Coin1", "Coin2"}));
+    EXPECT_EQ(pay->currentValue, 3);
+}
+
 } // namespace
 } // namespace game
