@@ -20,7 +20,8 @@ public:
 /// share of the devices, as a remote setting asks.
 class AnalyticsSdkLog {
 public:
-    static constexpr std::string_view kCuttingScreenViewKey = "\u0421uttingScreenViewEvent";
+    /// The remote setting's key; its first letter is the Cyrillic capital Es.
+    static constexpr std::string_view kCuttingScreenViewKey = "СuttingScreenViewEvent";
     static constexpr std::string_view kScreenClass = "game.scene";
     static constexpr std::size_t kNameLimit = 40, kTextLimit = 100;
 

@@ -131,7 +131,7 @@ void ConfigService::Finish() {
     {
         const std::lock_guard lock(_mutex);
         _isDone = true;
-        callbacks.swap(_onUpdated);
+        callbacks.swap(OnUpdated);
     }
     NextFrameCall::Add(Action([callbacks = std::move(callbacks)] {
         for (const Action& callback : callbacks) callback();
@@ -142,14 +142,14 @@ void ConfigService::SubscribeUpdated(const Action& callback) {
     if (!callback) return;
     {
         const std::lock_guard lock(_mutex);
-        if (!_isDone) return _onUpdated.push_back(callback);
+        if (!_isDone) return OnUpdated.push_back(callback);
     }
     NextFrameCall::Add(callback);
 }
 
 void ConfigService::UnsubscribeUpdated(const Action& callback) {
     const std::lock_guard lock(_mutex);
-    std::erase(_onUpdated, callback);
+    std::erase(OnUpdated, callback);
 }
 
 Routine ConfigService::GetEnumerator() {

@@ -112,7 +112,8 @@ private:
 
     std::atomic<bool> _isDone = false;
     std::mutex _mutex;
-    std::vector<Action> _onUpdated;
+    /// Callbacks to run once the fetch has ended.
+    std::vector<Action> OnUpdated;
     device::RemoteConfigSdk& _remote;
 };
 

@@ -49,6 +49,8 @@ void DragableObj::WhenCreated() {
 void DragableObj::WhenDragBegins(const PointerEvent&) {
     if (!isCanDrag) return;
     if (coll) coll->SetEnabled(false);
+    _taken = false;
+    _held = true;
     itemBeginDragged = Self();
     if (const auto renderer = GetComponent<SpriteRenderer>())
         renderer->order =
@@ -66,8 +68,11 @@ void DragableObj::WhenDragged(const PointerEvent& event) {
 
 void DragableObj::WhenDragEnds(const PointerEvent&) {
     if (!isCanDrag) return;
-    itemBeginDragged = nullptr;
-    if (Self()->Parent() != startParent) {
+    _held = false;
+    // Another finger may be dragging an item of its own meanwhile.
+    if (itemBeginDragged == Self()) itemBeginDragged = nullptr;
+    // Placed by taps, an item may already lie on the receiver that takes it now: its parent does not change.
+    if (_taken || Self()->Parent() != startParent) {
         if (const auto pay = PaySceneController::Instance()) ++pay->nextMoneyLayer;
         return;
     }
@@ -103,17 +108,21 @@ void DropObjResiver::WhenPointerDown(const PointerEvent&) {
     item->SetLocalScale(Vec3(1, 1, 0));
 }
 
-void DropObjResiver::WhenDroppedOn(const PointerEvent&) {
-    const Ref<SceneObject> item = DragableObj::itemBeginDragged;
+void DropObjResiver::WhenDroppedOn(const PointerEvent& event) {
+    // The item that this finger let go of, which is the one dragged last only while a single finger plays.
+    const Ref<SceneObject> item = event.dragged;
+    const Ref<DragableObj> dragged = item ? item->GetComponent<DragableObj>() : nullptr;
     const Ref<PaySceneController> pay = PaySceneController::Instance();
-    if (!item || !pay) return;
+    if (!dragged || !dragged->IsHeld() || !pay) return;
     const Ref<MoneyController> money = item->GetComponent<MoneyController>();
     const int value = money ? money->value : 0;
-    if (!pay->IsItInRangeOfPrise(value)) return;
+    if ((money && money->IsPaid()) || !pay->IsItInRangeOfPrise(value)) return;
     item->SetParent(Self(), Keep::World);
     const Vec3 at = item->LocalPosition();
     item->SetLocalPosition(Vec3(std::clamp(at.x, kLeftmost, kRightmost), kRow, at.z));
     item->SetLocalScale(Vec3(1, 1, 0));
+    if (money) money->MarkPaid();
+    dragged->MarkTaken();
     pay->ChangePayed(value);
 }
 

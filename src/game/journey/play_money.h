@@ -38,7 +38,14 @@ class MoneyController : public Component {
 public:
     int value = 1;
 
+    /// Whether a receiver has counted it already: the same money never pays twice.
+    bool IsPaid() const { return _paid; }
+    void MarkPaid() { _paid = true; }
+
     void Describe(Fields& fields) override;
+
+private:
+    bool _paid = false;
 };
 
 /// An item that the finger drags towards a receiver, and that slides back where it came from if none takes it.
@@ -52,6 +59,10 @@ public:
     Ref<SceneObject> startParent;
 
     void MoveBack();
+    /// Told by the receiver that took the item during this drag, even one that already held it.
+    void MarkTaken() { _taken = true; }
+    /// Whether a finger is dragging it now.
+    bool IsHeld() const { return _held; }
 
     void WhenDragBegins(const PointerEvent& event) override;
     void WhenDragged(const PointerEvent& event) override;
@@ -63,6 +74,7 @@ public:
 private:
     static constexpr float kFollowShare = 0.1f, kReturnSpeed = 3;
     static constexpr int kRestingLayer = 4;
+    bool _taken = false, _held = false;
 };
 
 /// An item that is placed by a tap on it and then a tap on a receiver.

@@ -33,8 +33,9 @@ protected:
     static Lines Sdk() { return Taken(device::AnalyticsSdk::Journal()); }
 
     void SetRemoteShare(std::string_view value) const {
+        // Written out here, not taken from the code: the key starts with a Cyrillic capital Es, not a Latin C.
         WriteFile(Scratch() + "/" + std::string(device::RemoteSettings::kFile),
-                  "{\"" + std::string(AnalyticsSdkLog::kCuttingScreenViewKey) + "\": " + std::string(value) + "}");
+                  "{\"\u0421uttingScreenViewEvent\": " + std::string(value) + "}");
         device::RemoteSettings::Refresh();
     }
 };

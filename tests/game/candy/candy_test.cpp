@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/input/pointer_events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
 #include "framework/services/banner_lifecycle.h"
@@ -345,6 +347,66 @@ TEST_F(CandyLevel, TheSpringCatchesOneCandyAndAPressThrowsItUp) {
     TapAt(PointerEvents::TouchArea(spring->Self()).value().Center());
     EXPECT_FALSE(spring->IsLoaded());
     EXPECT_NEAR(spring->Self()->LocalPosition().y, rest, 1e-4);
+}
+
+/// A candy that pops when pressed: its animation's events light its burst, switch its shell's collider on and ask
+/// for full effects again.
+class CandyAnimationEvents : public GameTest {
+protected:
+    CandyAnimationEvents() {
+        AddDocument("asset", "CandyPop", R"(
+AnimatorController:
+  triggers: [candySelect]
+  states:
+    Rest: {go: {candySelect: Pop}}
+    Pop:
+      length: 0.3
+      events: {0.1: CandyAnimController.BoomCandysEffect, 0.15: CandyColiderCtrl.CandyColOn,
+               0.2: CandyAnimController.AnimEnd}
+      go: {candySelect: Pop}
+)");
+        LoadScene(R"(
+Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}
+Candy:
+  CircleCollider: {radius: 0.5}
+  Animator: {controller: CandyPop}
+  CandyAnimController: {}
+  CandyColiderCtrl: {candyCol: Shell}
+  children:
+    Picture: {}
+    Boom: {active: false}
+    Shell: {CircleCollider: {radius: 0.6, enabled: false}}
+)");
+    }
+};
+
+TEST_F(CandyAnimationEvents, APressOnTheCandyPlaysItsPopWhoseEventsDoTheirWork) {
+    const Vec2 candy = Vec2(Camera::Main()->WorldToScreen(Vec3(0))),
+               beside = Vec2(Camera::Main()->WorldToScreen(Vec3(2, 0, 0)));
+    TapAt(beside);
+    RunFor(0.5);
+    EXPECT_EQ(Get<Animator>("Candy")->StateName(), "Rest") << "a press beside it does nothing";
+
+    C_manager_kandi::Inst().lowGraphen = true;
+    TapAt(candy);
+    RunFor(0.5);
+    EXPECT_EQ(Get<Animator>("Candy")->StateName(), "Pop");
+    EXPECT_TRUE(Get("Candy/Boom")->IsActive());
+    EXPECT_TRUE(Get<Collider>("Candy/Shell")->IsEnabled());
+    EXPECT_TRUE(C_manager_kandi::Inst().lowGraphen) << "with no candy game running nobody is told";
+
+    Get<Collider>("Candy")->SetEnabled(false);
+    Get<CandyAnimController>("Candy")->ColiderOn();
+    EXPECT_TRUE(Get<Collider>("Candy")->IsEnabled());
+    C_manager_kandi::Inst().lowGraphen = false;
+}
+
+TEST_F(CandyLevel, TheEndOfACandysAnimationBringsTheFullEffectsBack) {
+    Enter();
+    C_manager_kandi::Inst().lowGraphen = true;
+    const Ref<SceneObject> popper = SceneObject::Create("Popper");
+    popper->AddComponent<CandyAnimController>()->AnimEnd();
+    EXPECT_FALSE(C_manager_kandi::Inst().lowGraphen);
 }
 
 } // namespace

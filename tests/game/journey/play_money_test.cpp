@@ -116,5 +116,54 @@ TEST_F(PlayMoney, ATappedItemGoesToTheNextEmptyReceiverTapped) {
     EXPECT_EQ(pay->currentValue, 0) << "placing is not paying";
 }
 
+TEST_F(PlayMoney, MoneyIsPaidOnceHoweverItReachesThePlate) {
+    pay->priseRand = 36;
+    // Placed on the plate by taps, the coin lies there unpaid; dragging it about on the plate pays it once.
+    TapAt(ScreenAt(Get("Coins/Coin1")->Position()));
+    TapAt(ScreenAt(Vec3(-4, 1, 0)));
+    ASSERT_TRUE(Get("Plate/Coin1"));
+    EXPECT_EQ(pay->currentValue, 0);
+    const auto dragAgain = [] {
+        const Vec2 from = ScreenAt(Get("Plate/Coin1")->Position());
+        Press(from);
+        MoveTo(from - Vec2(15, 0));
+        MoveTo(from - Vec2(30, 0));
+        Release();
+        RunFor(1);
+    };
+    dragAgain();
+    EXPECT_EQ(pay->currentValue, 1);
+    EXPECT_FALSE(Get<Collider>("Plate/Coin1")->IsEnabled()) << "money the plate took is not dragged again";
+    EXPECT_EQ(pay->nextMoneyLayer, 5);
+
+    // Sent back by a control of the scene, paid money can be taken up again, but the plate refuses it.
+    Get<DragableObj>("Plate/Coin1")->MoveBack();
+    RunFor(2);
+    ASSERT_TRUE(Get<Collider>("Plate/Coin1")->IsEnabled());
+    dragAgain();
+    EXPECT_EQ(pay->currentValue, 1);
+    EXPECT_EQ(Get<Text>("Canvas/Payed")->text, "1");
+}
+
+TEST_F(PlayMoney, TwoFingersEachPayWithTheCoinTheyHold) {
+    pay->priseRand = 36;
+    const auto onPlate = [] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& child : Get("Plate")->Children()) names.push_back(child->Name());
+        return names;
+    };
+    const Vec2 one = ScreenAt(Get("Coins/Coin1")->Position()), two = ScreenAt(Get("Coins/Coin2")->Position());
+    Press(one, 0);
+    MoveTo(one + Vec2(0, -30), 0);
+    Press(two, 1);
+    MoveTo(two + Vec2(0, -30), 1);
+    Release(0); // the first coin is let go on the plate while the second is still held
+    EXPECT_EQ(onPlate(), std::vector<std::string>{"Coin1"}) << "the coin still held is not taken";
+    EXPECT_EQ(pay->currentValue, 1);
+    Release(1);
+    EXPECT_EQ(onPlate(), (std::vector<std::string>{"Coin1", "Coin2"}));
+    EXPECT_EQ(pay->currentValue, 3);
+}
+
 } // namespace
 } // namespace game
