@@ -17,14 +17,17 @@ void GestureChain::Play() {
     StartAt(firstPrimitive);
 }
 
+// Show and Hide see to the finger first, so that they have done so even when nothing has been played yet.
 void GestureChain::Show() {
+    FingerUtils::KillAndClear(hideFingerTween);
+    if (HoldsFinger()) finger->Show();
     activePrimitive->Kill();
     StartAt(activePrimitive);
 }
 
 void GestureChain::Hide() {
-    activePrimitive->Kill();
     if (HoldsFinger()) finger->Hide();
+    activePrimitive->Kill();
     FingerUtils::KillAndClear(hideFingerTween);
     hideFingerTween =
         TimingTween(finger, FingerUtils::INFINITY_SECONDS).SetLoops(kEndlessLoops).OnUpdate({this, [this] {

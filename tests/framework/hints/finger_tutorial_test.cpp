@@ -132,6 +132,12 @@ TEST_F(FingerTutorialTest, MisuseIsRefused) {
     for (const auto early :
          {&FingerTutorial::Show, &FingerTutorial::Hide, &FingerTutorial::Pause, &FingerTutorial::NextStep})
         EXPECT_THROW((hint.*early)(), MissingReference);
+
+    // Before they fail for want of a gesture, these two have already seen to the finger.
+    EXPECT_THROW(hint.Show(), MissingReference);
+    EXPECT_EQ(ShownFingers(), 1);
+    EXPECT_THROW(hint.Hide(), MissingReference);
+    EXPECT_EQ(ShownFingers(), 0);
 }
 
 using FingerManagerTest = HintTest;

@@ -74,6 +74,26 @@ TEST_F(DialogueTest, AViewAboveClosesItOrOnlyHidesIt) {
     }
 }
 
+TEST_F(DialogueTest, WhileOpenItHidesTheOverlaysBelowIt) {
+    LoadScene(R"(
+Banner: {OrderedGameObject: {}}
+Canvas:
+  Canvas: {}
+  DialoguePanel: {pannel: Panel, blocker: Blocker, contains_external_links: true}
+  children:
+    Blocker: {UiRect: {anchors: stretch}, Image: {}}
+    Panel: {UiRect: {}, Image: {}})");
+    panel = Get<DialoguePanel>("Canvas");
+    Frames();
+    panel->ShowPannel(true);
+    EXPECT_FALSE(Get("Banner")->IsActive());
+    panel->ShowPannel(false);
+    Frames(3);
+    EXPECT_FALSE(Get("Banner")->IsActive()) << "the panel is still shrinking";
+    RunFor(kSettled);
+    EXPECT_TRUE(Get("Banner")->IsActive());
+}
+
 TEST_F(DialogueTest, StaysClosedBelowAHigherView) {
     Load("DialoguePanel", "contains_external_links: true, order_of_view: -1");
     WarningPanel::Show("above", false);
