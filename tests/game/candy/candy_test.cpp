@@ -3,6 +3,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
 #include "framework/services/banner_lifecycle.h"
@@ -345,6 +346,20 @@ TEST_F(CandyLevel, TheSpringCatchesOneCandyAndAPressThrowsItUp) {
     TapAt(PointerEvents::TouchArea(spring->Self()).value().Center());
     EXPECT_FALSE(spring->IsLoaded());
     EXPECT_NEAR(spring->Self()->LocalPosition().y, rest, 1e-4);
+}
+
+// The tilt is the machine's own: a clipping that falls in the salon afterwards falls down, as it did before.
+TEST_F(CandyLevel, TheTiltPullsOnlyWhileTheMachineIsOpen) {
+    const Vec2 outside = Physics::gravity;
+    Enter();
+    RunFor(kFirstFill);
+    Input::Feed(TiltInput{{1, 0, 0}});
+    Frames();
+    EXPECT_EQ(Physics::gravity, Vec2(50, 0));
+    Stage::Load("ChooseAClient");
+    Frames(2);
+    EXPECT_EQ(Physics::gravity, outside);
+    Input::Feed(TiltInput{Input::kUpright});
 }
 
 } // namespace
