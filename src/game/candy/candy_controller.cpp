@@ -72,6 +72,11 @@ void CandyController::ClearChain() {
     }
 }
 
+// The tilt pulls only in here: once the machine is left, the falling clippings of the salon keep their own weight.
+void CandyController::WhenEnabled() { _gravityOutside = Physics::gravity; }
+
+void CandyController::WhenDisabled() { Physics::gravity = _gravityOutside; }
+
 void CandyController::Update() {
     const Vec3 tilt = Input::Tilt();
     Physics::gravity = gravityForAccelerometer ? Vec2(tilt.x * kTiltPull, tilt.y * kTiltPull) : Vec2(0, -kPlainFall);

@@ -60,7 +60,9 @@ public:
     std::vector<Ref<SceneObject>> Candies() const;
 
     void Describe(Fields& fields) override;
+    void WhenEnabled() override;
     void Update() override;
+    void WhenDisabled() override;
 
 protected:
     /// Where the flying star goes.
@@ -95,6 +97,8 @@ private:
 
     /// The pair that the pending removal takes, kept apart from the chain, which a hint may reuse meanwhile.
     std::array<Ref<SceneObject>, 2> _linked;
+    /// The gravity of the world before the machine took it over, and after the machine is left.
+    Vec2 _gravityOutside{0};
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/settings_store.h"
@@ -214,6 +215,41 @@ TEST_F(CandyLevel, AHintCountsOnlyThePairThatWasLinkedAndItsTableHoldsAHundred) 
     EXPECT_TRUE(Level().allowanceForTap);
 }
 
+// With two pairs found the last one is never drawn, so both flashes join the first; the shuffle button waits for
+// the end of the hint's own cool-down.
+TEST_F(CandyLevel, AHintFlashesItsPairsOnTimeAndHoldsTheShuffleUntilItsCoolDownEnds) {
+    Enter();
+    RunFor(kFirstFill + 1.2);
+    const auto laid = Lay({{0, {-1, 0}}, {0, {0, 0}}, {1, {-1, 1.5f}}, {1, {0, 1.5f}}});
+    const Ref<Button> shuffle = Get<Button>("mix"), help = Get<Button>("Help");
+    Get<CandyHelperScript>("Help")->CandyConnectCheker();
+    const auto shown = [&] { return std::pair{Level().obj[0], Level().obj[1]}; };
+    const std::pair<Ref<SceneObject>, Ref<SceneObject>> nothing{}, first{laid[0], laid[1]};
+    struct Moment {
+        double at;
+        std::pair<Ref<SceneObject>, Ref<SceneObject>> pair;
+        bool helping, shuffles;
+    };
+    double now = 0;
+    for (const Moment& moment : {Moment{1.65, nothing, true, false},
+                                 {1.75, first, true, false},
+                                 {2.85, first, true, false},
+                                 {2.95, first, true, false},
+                                 {4.15, first, true, false},
+                                 {4.25, nothing, false, false},
+                                 {6.25, nothing, false, false},
+                                 {6.4, nothing, false, true}}) {
+        RunFor(moment.at - now);
+        now = moment.at;
+        SCOPED_TRACE(moment.at);
+        EXPECT_EQ(shown(), moment.pair);
+        EXPECT_EQ(Get<CandyHelperScript>("Help")->helpActive, moment.helping);
+        EXPECT_EQ(Level().allowanceForTap, !moment.helping);
+        EXPECT_EQ(shuffle->interactable, moment.shuffles);
+        EXPECT_EQ(help->interactable, moment.shuffles);
+    }
+}
+
 // Without this a machine could be left with a few candies of different kinds and nothing more to link.
 TEST_F(CandyLevel, ARefillRefusedWhileOneRunsFollowsWhenItEnds) {
     Enter(10);
@@ -407,6 +443,20 @@ TEST_F(CandyLevel, TheEndOfACandysAnimationBringsTheFullEffectsBack) {
     const Ref<SceneObject> popper = SceneObject::Create("Popper");
     popper->AddComponent<CandyAnimController>()->AnimEnd();
     EXPECT_FALSE(C_manager_kandi::Inst().lowGraphen);
+}
+
+// The tilt is the machine's own: a clipping that falls in the salon afterwards falls down, as it did before.
+TEST_F(CandyLevel, TheTiltPullsOnlyWhileTheMachineIsOpen) {
+    const Vec2 outside = Physics::gravity;
+    Enter();
+    RunFor(kFirstFill);
+    Input::Feed(TiltInput{{1, 0, 0}});
+    Frames();
+    EXPECT_EQ(Physics::gravity, Vec2(50, 0));
+    Stage::Load("ChooseAClient");
+    Frames(2);
+    EXPECT_EQ(Physics::gravity, outside);
+    Input::Feed(TiltInput{Input::kUpright});
 }
 
 } // namespace

@@ -128,6 +128,24 @@ TEST_F(HairModel, AWetCurlHangsUntilItIsDriedTowelledOrCombed) {
     }
 }
 
+// Both irons take the curl's end along with the finger, a little at each step, and leave their own look on it.
+TEST_F(HairModel, TheIronsTurnACurlAfterTheFingerAndGiveItTheirLook) {
+    const HairKit& kit = *ComponentsController::Instance();
+    for (const auto& [tool, look] :
+         {std::pair{"straightener", kit._stragihtCurlSprite}, {"curler", kit._screwedCurlSprite}}) {
+        const auto curl = Plant(kRoot, 0, 0, "puff");
+        Hold(tool, kOnCurl);
+        for (int i = 1; i <= 10; ++i) MoveTo(OnScreen(kOnCurl + Vec2(0.03f * float(i), 0)));
+        LetGo();
+        EXPECT_EQ(Look(curl).sprite, look) << tool;
+        // Toward the right of the root, so clockwise, but eased: not yet all the way.
+        const float turned = DeltaAngle(0, curl->Angle()), goal = DirectionAngle(kOnCurl + Vec2(0.3f, 0) - kRoot) - 90;
+        EXPECT_LT(turned, -1) << tool;
+        EXPECT_GT(turned, goal - 0.5f) << tool;
+        DestroyImmediate(curl);
+    }
+}
+
 TEST_F(HairModel, ASlantingStrokeOfTheCombMirrorsACurlAndALevelOneDoesNot) {
     const std::tuple<Vec2, bool, bool> cases[] = {
         {{1, 1}, false, true}, {{-1, -1}, true, false}, {{-1, 0}, true, true}, {{1, 0}, false, false}};
