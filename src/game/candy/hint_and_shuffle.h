@@ -12,10 +12,7 @@ class CandyHints {
 public:
     static constexpr int kRows = 100;
     static constexpr float kCoolDown = 2;
-    /// While a hint shows its pair, the other candies sink under the same soft lilac as the screen behind a panel,
-    /// so that they stay recognisable and the lit pair still stands out.
-    static constexpr Color kDimmed{0.76f, 0.7f, 0.88f, 1};
-    static constexpr Color kLit{1, 1, 1, 1}, kClear{1, 1, 1, 0};
+    static constexpr Color kDimmed{0.25f, 0.25f, 0.25f, 1}, kLit{1, 1, 1, 1}, kClear{1, 1, 1, 0};
 
     struct Table {
         std::array<std::array<Ref<SceneObject>, 2>, kRows> arrayForHelp2;
