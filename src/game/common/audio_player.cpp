@@ -102,11 +102,12 @@ float AudioPlayer::Play(const Sound& sound, float delayFade, bool loop) {
 void AudioPlayer::Update() {
     const bool mute = !GameSettings::IsSoundsEnabled();
     _musicSource->mute = mute;
-    for (std::size_t i = 0; i < _audioSourcesList.size();) {
+    // The walk goes on past a discarded source's place: whatever moved into it is looked at on the next frame.
+    for (std::size_t i = 0; i < _audioSourcesList.size(); ++i) {
         if (HasEnded(_audioSourcesList[i]))
             Discard(_audioSourcesList[i]);
         else
-            _audioSourcesList[i++]->mute = mute;
+            _audioSourcesList[i]->mute = mute;
     }
 }
 

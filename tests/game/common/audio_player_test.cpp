@@ -35,6 +35,15 @@ TEST_F(AudioPlayerTest, PlaysToTheEndAndLeavesNoSourceBehind) {
     EXPECT_FLOAT_EQ(Player().Lenght("HIGH"), 2);
 }
 
+TEST_F(AudioPlayerTest, OfTwoSoundsThatEndTogetherTheSecondIsLetGoAFrameLater) {
+    for (const char* name : {"low", "low", "high"}) Player().Play(name);
+    while (Sources() == 3) Frames();
+    EXPECT_EQ(Sources(), 2u);
+    Frames();
+    EXPECT_EQ(Sources(), 1u);
+    EXPECT_TRUE(Player().IsSoundPlaying("high"));
+}
+
 TEST_F(AudioPlayerTest, FollowsTheEffectsVolumeWithoutItsMultiplierAndTheirMute) {
     GameSettings::SetSoundsVol(0.5f);
     Player().Play("low", 0, true);
