@@ -61,11 +61,18 @@ void CapeSkinController::WhenLoaded() {
 }
 
 void CapeSkinController::WhenCreated() {
+    _capeIndex = 0;
+    if (!SettingsStore::Has(kCape)) {
+        _capeOnTableSprite->sprite = _capeList.front()->Sprite;
+        return;
+    }
     const std::string chosen = SettingsStore::GetText(kCape);
     const auto look =
         std::ranges::find_if(_capeList, [&](const Ref<CapeSkin>& skin) { return skin->Name() == chosen; });
-    _capeIndex = look == _capeList.end() ? 0 : std::size_t(look - _capeList.begin());
-    _capeOnTableSprite->sprite = _capeList[_capeIndex]->Sprite;
+    // A look that is no longer there: the default is worn, and the stand keeps the picture that the scene gave it.
+    if (look == _capeList.end()) return;
+    _capeIndex = std::size_t(look - _capeList.begin());
+    _capeOnTableSprite->sprite = (*look)->Sprite;
 }
 
 void CapeSkinController::WhenStarted() {

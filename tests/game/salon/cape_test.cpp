@@ -66,6 +66,23 @@ TEST_F(Cape, TheStoredLookIsWornOrElseTheFirst) {
     EXPECT_EQ(dressed, 3);
 }
 
+// The look is chosen as the scene is made; choosing again over a stand with another picture shows what it leaves alone.
+TEST_F(Cape, AStoredLookThatIsGoneLeavesTheStandWithTheScenesPicture) {
+    Enter();
+    const Ref<CapeSkinController> cape = FindAll<CapeSkinController>().at(0);
+    const Ref<SpriteRenderer> stand = Get<SpriteRenderer>("HangingCape");
+    const Ref<Sprite> scenePicture = Resources::Load<CapeSkin>("Capes/CapeWaves")->Sprite;
+    for (const auto& [stored, look] : {std::pair{"Lost", "waves"}, {"", "dotted"}, {"CapeHearts", "hearts"}}) {
+        stand->sprite = scenePicture;
+        if (*stored)
+            SettingsStore::SetText("Cape", stored);
+        else
+            SettingsStore::Remove("Cape");
+        cape->WhenCreated();
+        EXPECT_EQ(stand->sprite->Name(), look) << "stored " << stored;
+    }
+}
+
 TEST_F(Cape, NoReactionOfAnyClientSwingsAnArmOutUntilTheVisitEnds) {
     constexpr float kClothBesideElbow = 130;
     for (int client = 0; client < kPersonageCount; ++client) {
