@@ -157,6 +157,64 @@ TEST_F(Wearing, ClothesDroppedOnTheClientInTheFittingRoomAreWornAndStayOnTheChes
     EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
 }
 
+// In the fitting room a tap wears the thing at once: head, neck and eyes show one object of their holder at a time.
+TEST_F(Wearing, ATapInTheFittingRoomDressesTheClientAtOnceButALockedThingDoesNothing) {
+    Enter(Personage::DogBoy);
+    Visit().GoToDressScene();
+    FinishSwitch();
+    const Ref<Skeleton> skeleton = Visit().client->Self()->GetComponent<Skeleton>();
+    const std::vector<Ref<SceneObject>>& hats = Visit().client->HatsBants;
+    const auto tap = [](const std::string& item) {
+        TapAt(Area(item).Center());
+        Frames(2);
+    };
+    const auto clip = [&] { return skeleton->Current()->ClipName(); };
+    OpenPanel("HeadButton");
+    const std::string free = std::string(kHats) + "item0", locked = std::string(kHats) + "item1";
+    ASSERT_TRUE(Item(locked)->buy);
+
+    tap(locked);
+    EXPECT_THAT(Worn(hats), IsEmpty());
+    EXPECT_EQ(clip(), "Idle3");
+    EXPECT_EQ(Ramkas(), 0);
+
+    tap(free);
+    EXPECT_THAT(Worn(hats), ElementsAre(PictureOf(free)));
+    EXPECT_EQ(clip(), "dress3");
+    EXPECT_EQ(Ramkas(), 1);
+    RunFor(skeleton->Duration("dress3") + 0.1);
+    EXPECT_EQ(clip(), "Idle3");
+
+    // Chosen again, it stays on and its holder pops once more, out and back.
+    const Ref<SceneObject> holder = Get("Bants");
+    const Vec3 rest = holder->LocalScale();
+    tap(free);
+    EXPECT_THAT(Worn(hats), ElementsAre(PictureOf(free)));
+    RunFor(0.3);
+    EXPECT_GT(holder->LocalScale().x, rest.x);
+    RunFor(0.6);
+    EXPECT_EQ(holder->LocalScale(), rest);
+
+    // A picture that no hat is named like takes the worn one off and puts nothing on.
+    Get<Image>(std::string(kHats) + "item2/Picture")->sprite = Resources::Load<Sprite>("salon/bar/cushion");
+    tap(std::string(kHats) + "item2");
+    EXPECT_THAT(Worn(hats), IsEmpty());
+
+    // Trousers go on without a word or a move of their own; shoes make the client look down at them.
+    RunFor(skeleton->Duration("dress3") + 0.1);
+    OpenPanel("TrousersButton");
+    const std::string trousers = "Panels/Trousers/Chest/Items/item0";
+    tap(trousers);
+    EXPECT_EQ(skeleton->ShownAttachment("trousersL"), PictureOf(trousers));
+    EXPECT_EQ(skeleton->ShownAttachment("trousersR"), PictureOf(trousers));
+    EXPECT_EQ(clip(), "Idle3");
+    OpenPanel("ShoesButton");
+    const std::string shoes = "Panels/Shoes/Chest/Items/item0";
+    tap(shoes);
+    EXPECT_EQ(skeleton->ShownAttachment("ShoesL"), PictureOf(shoes));
+    EXPECT_EQ(clip(), "dress2");
+}
+
 // A lock shows what is stored under the key of the client's gender, and a purchase is kept under that key.
 TEST_F(Wearing, EachGenderHasItsOwnPurchases) {
     for (const auto& [client, own, others] : {std::tuple{Personage::CatGirl, 0, 2000}, {Personage::DogBoy, 2000, 0}}) {
