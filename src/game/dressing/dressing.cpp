@@ -145,7 +145,7 @@ void ClientDressHandler::SetDressTrousers(std::string_view imageName) {
 }
 
 void ClientDressHandler::SetBantOnClient(const Ref<Image>& image) {
-    const Ref<SceneObject> item = Change(*bantHandler, bantHandler->bantsList, image);
+    const Ref<SceneObject> item = Change(bantHandler->bantsList, image);
     if (!item) return;
     PlayWornSound();
     Show("dress3", AnimStates::Pleasure, 3);
@@ -154,7 +154,7 @@ void ClientDressHandler::SetBantOnClient(const Ref<Image>& image) {
 }
 
 void ClientDressHandler::SetBusiOnClient(const Ref<Image>& image) {
-    const Ref<SceneObject> item = Change(*busiHandler, busiHandler->busiList, image);
+    const Ref<SceneObject> item = Change(busiHandler->busiList, image);
     if (!item) return;
     busiHandler->ActiveAccsesory(item);
     Sparkle(busiHandler->Self());
@@ -162,15 +162,14 @@ void ClientDressHandler::SetBusiOnClient(const Ref<Image>& image) {
 }
 
 void ClientDressHandler::SetGlassOnClient(const Ref<Image>& image) {
-    const Ref<SceneObject> item = Change(*glassesHandler, glassesHandler->glassesList, image);
+    const Ref<SceneObject> item = Change(glassesHandler->glassesList, image);
     if (!item) return;
     glassesHandler->ActiveAccsesory(item);
     Sparkle(glassesHandler->Self());
     PlayWornSound();
 }
 
-Ref<SceneObject> ClientDressHandler::Change(DressAndAccsesoryHandler& /*holder*/,
-                                            const DressAndAccsesoryHandler::Items& list, const Ref<Image>& image) {
+Ref<SceneObject> ClientDressHandler::Change(const DressAndAccsesoryHandler::Items& list, const Ref<Image>& image) {
     DressAndAccsesoryHandler::DeactiveAccesory(image, list);
     for (const Ref<SceneObject>& item : list)
         if (item->Name() == image->sprite->Name()) return item;
