@@ -74,13 +74,21 @@ void ChackBlockerElements::WhenPointerUp(const PointerEvent& event) {
         Log::Info("It's only swipe");
 }
 
-// The key is saved at once: the balance already is, and a crash in between would keep the coins and lose the item.
+// The key is written before the coins are taken, so that the save which takes them keeps it too: a game killed at any
+// moment has either kept its coins and the lock, or paid and kept the thing.
 void ChackBlockerElements::TryToBuy() {
     if (!needBuy) return;
     Log::Info("Decrement ELEMENTS");
-    if (!CoinsController::Instaince || !CoinsController::Instaince->DecrementCoins(coastDress)) return;
-    SettingsStore::SetInt(fmt::format("Accessory{}", index), 1);
-    SettingsStore::Save();
+    const Ref<CoinsController> coins = CoinsController::Instaince;
+    if (!coins) return;
+    const std::string key = fmt::format("Accessory{}", index);
+    const bool known = SettingsStore::Has(key);
+    const int before = known ? SettingsStore::GetInt(key) : 0;
+    SettingsStore::SetInt(key, 1);
+    if (!coins->DecrementCoins(coastDress)) {
+        known ? SettingsStore::SetInt(key, before) : SettingsStore::Remove(key);
+        return;
+    }
     accessory->BuyYes();
     needBuy = false;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/characters/character.h"
+#include "game/common/coins_controller.h"
 #include "game/salon/accessory_controller.h"
 #include "game/salon/panel_controller.h"
 #include "game/salon/visit_test.h"
@@ -220,7 +221,7 @@ TEST_F(Wearing, EachGenderHasItsOwnPurchases) {
     for (const auto& [client, own, others] : {std::tuple{Personage::CatGirl, 0, 2000}, {Personage::DogBoy, 2000, 0}}) {
         SCOPED_TRACE(own);
         SettingsStore::RemoveAll();
-        SettingsStore::SetInt("CoinsCount", 5);
+        SettingsStore::SetInt("CoinsCount", 4);
         SettingsStore::SetInt(fmt::format("Accessory{}", own + 2), 1);
         SettingsStore::SetInt(fmt::format("Accessory{}", own + 4), 0);
         SettingsStore::SetInt(fmt::format("Accessory{}", others + 6), 1);
@@ -235,6 +236,18 @@ TEST_F(Wearing, EachGenderHasItsOwnPurchases) {
         EXPECT_TRUE(locked(3));
         EXPECT_TRUE(locked(5));
 
+        // A coin short, a tap takes nothing and stores nothing, whether or not the key was there.
+        for (const int item : {3, 7}) {
+            TapAt(Area(fmt::format("{}item{}", kHats, item)).Center());
+            Frames(2);
+            EXPECT_TRUE(locked(item));
+        }
+        EXPECT_TRUE(SettingsStore::Has(fmt::format("Accessory{}", own + 4)));
+        EXPECT_EQ(SettingsStore::GetInt(fmt::format("Accessory{}", own + 4)), 0);
+        EXPECT_FALSE(SettingsStore::Has(fmt::format("Accessory{}", own + 8)));
+        EXPECT_EQ(SettingsStore::GetInt("CoinsCount"), 4);
+
+        CoinsController::Instaince->AddNewCoinsCount(1);
         TapAt(Area(fmt::format("{}item7", kHats)).Center());
         Frames(2);
         EXPECT_FALSE(locked(7));
