@@ -216,6 +216,23 @@ TEST_F(Wearing, ATapInTheFittingRoomDressesTheClientAtOnceButALockedThingDoesNot
     EXPECT_EQ(clip(), "dress2");
 }
 
+// A finger that still holds a thing when the salon goes, and lifts elsewhere, leaves nothing for the next visit to
+// show.
+TEST_F(Wearing, AThingHeldAsTheSalonGoesIsNotShownInTheNextVisit) {
+    Enter(Personage::CatGirl);
+    OpenPanel("HeadButton");
+    Press(Area(std::string(kHats) + "item0").Center());
+    Frames();
+    Stage::Load("MainMenu");
+    Frames(2);
+    Release();
+    Frames(2);
+    Enter(Personage::CatGirl);
+    Frames(2);
+    EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
+    EXPECT_FALSE(Get<Image>("Canvas/Target")->IsEnabled());
+}
+
 // A lock shows what is stored under the key of the client's gender, and a purchase is kept under that key.
 TEST_F(Wearing, EachGenderHasItsOwnPurchases) {
     for (const auto& [client, own, others] : {std::tuple{Personage::CatGirl, 0, 2000}, {Personage::DogBoy, 2000, 0}}) {
