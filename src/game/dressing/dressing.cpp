@@ -74,13 +74,21 @@ void ChackBlockerElements::WhenPointerUp(const PointerEvent& event) {
         Log::Info("It's only swipe");
 }
 
-// The key is saved at once: the balance already is, and a crash in between would keep the coins and lose the item.
+// The key is written before the coins are taken, so that the save which takes them keeps it too: a game killed at any
+// moment has either kept its coins and the lock, or paid and kept the thing.
 void ChackBlockerElements::TryToBuy() {
     if (!needBuy) return;
     Log::Info("Decrement ELEMENTS");
-    if (!CoinsController::Instaince || !CoinsController::Instaince->DecrementCoins(coastDress)) return;
-    SettingsStore::SetInt(fmt::format("Accessory{}", index), 1);
-    SettingsStore::Save();
+    const Ref<CoinsController> coins = CoinsController::Instaince;
+    if (!coins) return;
+    const std::string key = fmt::format("Accessory{}", index);
+    const bool known = SettingsStore::Has(key);
+    const int before = known ? SettingsStore::GetInt(key) : 0;
+    SettingsStore::SetInt(key, 1);
+    if (!coins->DecrementCoins(coastDress)) {
+        known ? SettingsStore::SetInt(key, before) : SettingsStore::Remove(key);
+        return;
+    }
     accessory->BuyYes();
     needBuy = false;
 }
@@ -145,7 +153,7 @@ void ClientDressHandler::SetDressTrousers(std::string_view imageName) {
 }
 
 void ClientDressHandler::SetBantOnClient(const Ref<Image>& image) {
-    const Ref<SceneObject> item = Change(*bantHandler, bantHandler->bantsList, image);
+    const Ref<SceneObject> item = Change(bantHandler->bantsList, image);
     if (!item) return;
     PlayWornSound();
     Show("dress3", AnimStates::Pleasure, 3);
@@ -154,7 +162,7 @@ void ClientDressHandler::SetBantOnClient(const Ref<Image>& image) {
 }
 
 void ClientDressHandler::SetBusiOnClient(const Ref<Image>& image) {
-    const Ref<SceneObject> item = Change(*busiHandler, busiHandler->busiList, image);
+    const Ref<SceneObject> item = Change(busiHandler->busiList, image);
     if (!item) return;
     busiHandler->ActiveAccsesory(item);
     Sparkle(busiHandler->Self());
@@ -162,15 +170,14 @@ void ClientDressHandler::SetBusiOnClient(const Ref<Image>& image) {
 }
 
 void ClientDressHandler::SetGlassOnClient(const Ref<Image>& image) {
-    const Ref<SceneObject> item = Change(*glassesHandler, glassesHandler->glassesList, image);
+    const Ref<SceneObject> item = Change(glassesHandler->glassesList, image);
     if (!item) return;
     glassesHandler->ActiveAccsesory(item);
     Sparkle(glassesHandler->Self());
     PlayWornSound();
 }
 
-Ref<SceneObject> ClientDressHandler::Change(DressAndAccsesoryHandler& /*holder*/,
-                                            const DressAndAccsesoryHandler::Items& list, const Ref<Image>& image) {
+Ref<SceneObject> ClientDressHandler::Change(const DressAndAccsesoryHandler::Items& list, const Ref<Image>& image) {
     DressAndAccsesoryHandler::DeactiveAccesory(image, list);
     for (const Ref<SceneObject>& item : list)
         if (item->Name() == image->sprite->Name()) return item;

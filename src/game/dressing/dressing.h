@@ -60,9 +60,9 @@ private:
     void SetGlassOnClient(const Ref<Image>& image);
     void SetBusiOnClient(const Ref<Image>& image);
     void SetBantOnClient(const Ref<Image>& image);
-    /// The shown object of the holder's list that is named like the image's sprite; empty when none is.
-    static Ref<SceneObject> Change(DressAndAccsesoryHandler& holder, const DressAndAccsesoryHandler::Items& list,
-                                   const Ref<Image>& image);
+    /// Takes off what the list has on under another name, and finds the object named like the image's sprite; empty
+    /// when none is.
+    static Ref<SceneObject> Change(const DressAndAccsesoryHandler::Items& list, const Ref<Image>& image);
     void Sparkle(const Ref<SceneObject>& where) const;
     void Show(std::string_view clip, AnimStates reaction, int number) const;
     void SetIdleAnimation(int number) const;

@@ -138,7 +138,6 @@ private:
     void CollectAnchors();
     void PressOnAccessories();
     void ReleaseAccessories();
-    void TakeOffWhenDragged();
     ItemLists::List& ListOf(std::string_view tagAccessory);
     void CheckAccessoryInPers(std::string_view tagAccessory);
     bool SetAccessoryInEmptPers(std::string_view tagAccessory);

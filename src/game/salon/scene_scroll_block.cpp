@@ -21,7 +21,9 @@ bool IsOverPanel(Vec2 point) {
 
 } // namespace
 
+// A pick that an earlier scene left open, its finger lifted where no block was listening, belongs to no drag here.
 void SceneScrollBlock::WhenEnabled() {
+    StartRayCast = false;
     accesory = FindWithTag("AccBlock");
     imageAccesorry = accesory ? accesory->GetComponent<Image>() : nullptr;
 }

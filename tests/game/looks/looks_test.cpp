@@ -176,6 +176,33 @@ TEST_F(LooksScene, TheBarScrollsNoFurtherThanItsEnds) {
     EXPECT_EQ(strip->AnchoredPosition().x, 980 - strip->Size().x);
 }
 
+// Once a game has been finished, one thing at a time beckons, five seconds after the scene opens or after the last tap.
+TEST_F(LooksScene, OnceAGameIsFinishedOneThingBeckonsFiveSecondsAfterTheStartOrTheLastTap) {
+    const auto swollen = [] {
+        int count = 0;
+        for (const char* beckoning : {"Next", "CapeSlot", "ScissorsSlot", "CombSlot"})
+            count += Get(beckoning)->LocalScale().x > 1.001f;
+        return count;
+    };
+    Enter(0);
+    RunFor(4.9);
+    EXPECT_EQ(swollen(), 0);
+    RunFor(0.35);
+    EXPECT_EQ(swollen(), 1);
+    RunFor(3); // three pulses, out and back
+    EXPECT_EQ(swollen(), 0);
+    RunFor(1);
+    Tap("ScrollLeft");
+    RunFor(4.5);
+    EXPECT_EQ(swollen(), 0);
+    RunFor(0.75);
+    EXPECT_EQ(swollen(), 1);
+
+    Enter(0, {}, false);
+    RunFor(6);
+    EXPECT_EQ(swollen(), 0);
+}
+
 // The finger leads on, however fast the child is, and never goes back.
 TEST_F(LooksScene, TheFirstVisitsHintLeadsToTheWayOnEvenAheadOfTheFinger) {
     Enter(0, {}, false);

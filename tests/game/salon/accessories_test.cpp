@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/characters/character.h"
+#include "game/common/coins_controller.h"
 #include "game/salon/accessory_controller.h"
 #include "game/salon/panel_controller.h"
 #include "game/salon/visit_test.h"
@@ -157,12 +158,87 @@ TEST_F(Wearing, ClothesDroppedOnTheClientInTheFittingRoomAreWornAndStayOnTheChes
     EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
 }
 
+// In the fitting room a tap wears the thing at once: head, neck and eyes show one object of their holder at a time.
+TEST_F(Wearing, ATapInTheFittingRoomDressesTheClientAtOnceButALockedThingDoesNothing) {
+    Enter(Personage::DogBoy);
+    Visit().GoToDressScene();
+    FinishSwitch();
+    const Ref<Skeleton> skeleton = Visit().client->Self()->GetComponent<Skeleton>();
+    const std::vector<Ref<SceneObject>>& hats = Visit().client->HatsBants;
+    const auto tap = [](const std::string& item) {
+        TapAt(Area(item).Center());
+        Frames(2);
+    };
+    const auto clip = [&] { return skeleton->Current()->ClipName(); };
+    OpenPanel("HeadButton");
+    const std::string free = std::string(kHats) + "item0", locked = std::string(kHats) + "item1";
+    ASSERT_TRUE(Item(locked)->buy);
+
+    tap(locked);
+    EXPECT_THAT(Worn(hats), IsEmpty());
+    EXPECT_EQ(clip(), "Idle3");
+    EXPECT_EQ(Ramkas(), 0);
+
+    tap(free);
+    EXPECT_THAT(Worn(hats), ElementsAre(PictureOf(free)));
+    EXPECT_EQ(clip(), "dress3");
+    EXPECT_EQ(Ramkas(), 1);
+    RunFor(skeleton->Duration("dress3") + 0.1);
+    EXPECT_EQ(clip(), "Idle3");
+
+    // Chosen again, it stays on and its holder pops once more, out and back.
+    const Ref<SceneObject> holder = Get("Bants");
+    const Vec3 rest = holder->LocalScale();
+    tap(free);
+    EXPECT_THAT(Worn(hats), ElementsAre(PictureOf(free)));
+    RunFor(0.3);
+    EXPECT_GT(holder->LocalScale().x, rest.x);
+    RunFor(0.6);
+    EXPECT_EQ(holder->LocalScale(), rest);
+
+    // A picture that no hat is named like takes the worn one off and puts nothing on.
+    Get<Image>(std::string(kHats) + "item2/Picture")->sprite = Resources::Load<Sprite>("salon/bar/cushion");
+    tap(std::string(kHats) + "item2");
+    EXPECT_THAT(Worn(hats), IsEmpty());
+
+    // Trousers go on without a word or a move of their own; shoes make the client look down at them.
+    RunFor(skeleton->Duration("dress3") + 0.1);
+    OpenPanel("TrousersButton");
+    const std::string trousers = "Panels/Trousers/Chest/Items/item0";
+    tap(trousers);
+    EXPECT_EQ(skeleton->ShownAttachment("trousersL"), PictureOf(trousers));
+    EXPECT_EQ(skeleton->ShownAttachment("trousersR"), PictureOf(trousers));
+    EXPECT_EQ(clip(), "Idle3");
+    OpenPanel("ShoesButton");
+    const std::string shoes = "Panels/Shoes/Chest/Items/item0";
+    tap(shoes);
+    EXPECT_EQ(skeleton->ShownAttachment("ShoesL"), PictureOf(shoes));
+    EXPECT_EQ(clip(), "dress2");
+}
+
+// A finger that still holds a thing when the salon goes, and lifts elsewhere, leaves nothing for the next visit to
+// show.
+TEST_F(Wearing, AThingHeldAsTheSalonGoesIsNotShownInTheNextVisit) {
+    Enter(Personage::CatGirl);
+    OpenPanel("HeadButton");
+    Press(Area(std::string(kHats) + "item0").Center());
+    Frames();
+    Stage::Load("MainMenu");
+    Frames(2);
+    Release();
+    Frames(2);
+    Enter(Personage::CatGirl);
+    Frames(2);
+    EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
+    EXPECT_FALSE(Get<Image>("Canvas/Target")->IsEnabled());
+}
+
 // A lock shows what is stored under the key of the client's gender, and a purchase is kept under that key.
 TEST_F(Wearing, EachGenderHasItsOwnPurchases) {
     for (const auto& [client, own, others] : {std::tuple{Personage::CatGirl, 0, 2000}, {Personage::DogBoy, 2000, 0}}) {
         SCOPED_TRACE(own);
         SettingsStore::RemoveAll();
-        SettingsStore::SetInt("CoinsCount", 5);
+        SettingsStore::SetInt("CoinsCount", 4);
         SettingsStore::SetInt(fmt::format("Accessory{}", own + 2), 1);
         SettingsStore::SetInt(fmt::format("Accessory{}", own + 4), 0);
         SettingsStore::SetInt(fmt::format("Accessory{}", others + 6), 1);
@@ -177,6 +253,18 @@ TEST_F(Wearing, EachGenderHasItsOwnPurchases) {
         EXPECT_TRUE(locked(3));
         EXPECT_TRUE(locked(5));
 
+        // A coin short, a tap takes nothing and stores nothing, whether or not the key was there.
+        for (const int item : {3, 7}) {
+            TapAt(Area(fmt::format("{}item{}", kHats, item)).Center());
+            Frames(2);
+            EXPECT_TRUE(locked(item));
+        }
+        EXPECT_TRUE(SettingsStore::Has(fmt::format("Accessory{}", own + 4)));
+        EXPECT_EQ(SettingsStore::GetInt(fmt::format("Accessory{}", own + 4)), 0);
+        EXPECT_FALSE(SettingsStore::Has(fmt::format("Accessory{}", own + 8)));
+        EXPECT_EQ(SettingsStore::GetInt("CoinsCount"), 4);
+
+        CoinsController::Instaince->AddNewCoinsCount(1);
         TapAt(Area(fmt::format("{}item7", kHats)).Center());
         Frames(2);
         EXPECT_FALSE(locked(7));
