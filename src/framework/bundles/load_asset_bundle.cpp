@@ -120,8 +120,7 @@ void LoadAssetBundle::UseAlternativeServer() {
 bool LoadAssetBundle::IsEditorOrStandalone() {
     using device::Platform;
     const Platform platform = device::Device::GetPlatform();
-    return platform == Platform::Editor || platform == Platform::MacOS || platform == Platform::Windows ||
-           platform == Platform::Linux;
+    return platform == Platform::Editor || platform == Platform::MacOS || platform == Platform::Windows;
 }
 
 std::string LoadAssetBundle::AlternativeAddress() const {
@@ -255,11 +254,9 @@ Routine LoadAssetBundle::Download() {
 
         if (IsBreakOnError(failure)) co_return;
         load_operation.reset();
-        if (!allow_wait_connection || IsEditorOrStandalone()) {
-            if (IsBreakOnError(last_error)) co_return;
-        } else {
-            co_await Seconds(device::Device::IsEditor() ? kRetryPauseInEditor : kRetryPause);
-        }
+        // Where nothing waits for the network, a failure counts twice; a retry always lets the server rest first.
+        if ((!allow_wait_connection || IsEditorOrStandalone()) && IsBreakOnError(last_error)) co_return;
+        co_await Seconds(device::Device::IsEditor() ? kRetryPauseInEditor : kRetryPause);
     }
 }
 

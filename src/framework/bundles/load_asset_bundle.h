@@ -45,6 +45,7 @@ public:
 
     /// For every download from now on.
     static void UseAlternativeServer();
+    /// The editor, or a macOS or Windows player.
     static bool IsEditorOrStandalone();
 
     BundleVersion bundle_hash{};

@@ -91,7 +91,7 @@ TEST_F(BundleDownloadTest, FailuresUseUpTheRetriesAndEndWithNothing) {
     for (const Case& c : {Case{"/broken", 0, true, device::Platform::Android, 1},
                           Case{"/broken", 3, true, device::Platform::Android, 4},
                           Case{"/broken", 3, false, device::Platform::Android, 2},
-                          Case{"/damaged", 1, true, device::Platform::Linux, 1}}) {
+                          Case{"/damaged", 1, true, device::Platform::Windows, 1}}) {
         SCOPED_TRACE(c.path + " " + std::to_string(c.retries));
         PlayOn(c.platform);
         outcome = std::make_shared<Outcome>();
@@ -129,22 +129,42 @@ TEST_F(BundleDownloadTest, AFailedRequestMovesEveryLaterDownloadToTheAlternative
     EXPECT_EQ(Asked("/Bundles/music.locale"), 0u);
 }
 
-TEST_F(BundleDownloadTest, AMissingBundleAsksForAnUpdateOnAPhoneAndEndsWithNothingElsewhere) {
-    PlayOn(device::Platform::Linux);
-    Start("/Bundles/gone.locale");
-    ASSERT_TRUE(Completes());
-    EXPECT_EQ(outcome->bundle, nullptr);
-    EXPECT_EQ(Asked("/Bundles/gone.locale"), 1u);
+TEST_F(BundleDownloadTest, AMissingBundleAsksForAnUpdateOnAPlayerAndEndsWithNothingOnAMacOrWindowsDesktop) {
+    std::size_t asked = 0;
+    for (const device::Platform desktop : {device::Platform::Windows, device::Platform::MacOS}) {
+        PlayOn(desktop);
+        outcome = std::make_shared<Outcome>();
+        Start("/Bundles/gone.locale");
+        ASSERT_TRUE(Completes());
+        EXPECT_EQ(outcome->bundle, nullptr);
+        EXPECT_EQ(Asked("/Bundles/gone.locale"), ++asked);
+    }
 
-    PlayOn(device::Platform::Android);
-    outcome = std::make_shared<Outcome>();
-    const auto load = Start("/Bundles/gone.locale");
-    ASSERT_TRUE(RunUntil([&] { return WarningPanel::IsShown(); }));
-    RunFor(5);
-    EXPECT_EQ(outcome->calls, 0);
-    EXPECT_FALSE(load->isDone());
-    EXPECT_EQ(Asked("/Bundles/gone.locale"), 2u);
-    load->Dispose();
+    for (const device::Platform player : {device::Platform::Android, device::Platform::Linux}) {
+        SCOPED_TRACE(int(player));
+        PlayOn(player);
+        outcome = std::make_shared<Outcome>();
+        const auto load = Start("/Bundles/gone.locale");
+        ASSERT_TRUE(RunUntil([&] { return WarningPanel::IsShown(); }));
+        RunFor(5);
+        EXPECT_EQ(outcome->calls, 0);
+        EXPECT_FALSE(load->isDone());
+        EXPECT_EQ(Asked("/Bundles/gone.locale"), ++asked);
+        load->Dispose();
+        WarningPanel::Hide();
+        ASSERT_TRUE(RunUntil([&] { return !WarningPanel::IsShown(); }));
+    }
+}
+
+TEST_F(BundleDownloadTest, ARetryWaitsThreeSecondsAlsoWhenTheDownloadDoesNotWaitForTheNetwork) {
+    server.Serve("/broken", {.body = "oops", .status = 500});
+    Start("/broken", 3, /*wait=*/false);
+    ASSERT_TRUE(RunUntil([&] { return Asked("/broken") == 1; }));
+    RunFor(2.5f);
+    EXPECT_EQ(Asked("/broken"), 1u);
+    ASSERT_TRUE(Completes());
+    EXPECT_EQ(Asked("/broken"), 2u);
+    EXPECT_TRUE(TakeError("Load error: HTTP 500"));
 }
 
 TEST_F(BundleDownloadTest, AThirdShortDownloadInARowCountsAsAFailure) {

@@ -74,7 +74,7 @@ TEST_F(VoiceStorageTest, AFirstLanguageThatCannotBeHadGivesWayToTheMainOne) {
 }
 
 TEST_F(VoiceStorageTest, WithoutAnyBundleTheMainLanguageIsReadyWithoutVoices) {
-    PlayOn(device::Platform::Linux); // where a missing file asks for no update
+    PlayOn(device::Platform::Windows); // where a missing file asks for no update
     MOXSettings::settings().global_bundle_storage_path = server.Url("/nothing/");
     const auto storage = Install();
     ASSERT_TRUE(RunUntil([&] { return storage->IsLanguageReady(); }));
