@@ -16,8 +16,8 @@ using device::StorePlugIns;
 void InAppUpdate::Init() {
     if (device::Device::IsEditor()) return;
     auto loadable = std::make_shared<InAppUpdateLoadable>(std::make_shared<InAppUpdateAndroid>());
+    // Only queued: the check itself is the first step of the wait that the loader walks.
     SceneManagement::SceneLoaderBase::AddLoadable(loadable);
-    loadable->BeginCheck();
 }
 
 float InAppUpdateLoadable::progress() const {

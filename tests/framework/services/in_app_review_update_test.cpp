@@ -99,7 +99,11 @@ TEST_F(InAppUpdateTest, NoUpdateOrAFailingCheckLetsTheSwitchGoOn) {
                          Case{StorePlugIns::Update::Absent, true}}) {
         SCOPED_TRACE(int(c.update));
         StorePlugIns::Play(c.update);
+        const int checks = StorePlugIns::Checks();
         const auto check = Check();
+        Frames();
+        EXPECT_EQ(StorePlugIns::Checks(), checks) << "queued, not begun, until a switch waits for it";
+        EXPECT_FALSE(check->isDone());
         Switch(target);
         EXPECT_EQ(Current(), target);
         EXPECT_TRUE(check->isDone());
