@@ -1,0 +1,584 @@
+// The code names content by text: clips, sounds, tags, resources, scenes, objects and text keys. Here every such
+// name in src/ is read from the code and looked for in the packed content, and every registered type is looked for
+// where it is used.
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/rig.h"
+#include "engine/assets/packed_data.h"
+#include "engine/assets/scene_plan.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/types.h"
+#include "engine/storage/json.h"
+#include "framework/hints/finger.h"
+#include "game/common/scene_loader.h"
+#include "game/journey/cut_scene.h"
+#include "support/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string, std::less<>>;
+
+enum class Kind { Sound, Clip, Trigger, Tag, Resource, Scene, Object, Skin, TextKey };
+constexpr std::string_view kKindNames[] = {"sound", "clip",  "animator parameter", "tag",     "resource",
+                                           "scene", "object", "skin",              "text key"};
+
+/// A function of the code whose arguments name content of a kind.
+struct CallWord {
+    std::string word;
+    Kind kind;
+    /// A pattern that the text just before the call must end with, and one that it must not.
+    std::string_view receiver = {}, unlike = {};
+    /// Which arguments are names, from 0.
+    std::vector<int> arguments = {0};
+    /// Where it is defined and called, for a name that others use for something else.
+    std::string_view file = {};
+};
+
+// Besides the engine's and the players' own, the functions that pass a name on to them.
+// clang-format off
+const CallWord kCallWords[] = {
+    {"PlayVoice", Kind::Sound}, {"PlayMusic", Kind::Sound}, {"IsSoundPlaying", Kind::Sound},
+    {"StopSound", Kind::Sound}, {"GetSound", Kind::Sound}, {"PlaySound", Kind::Sound, "", "RateMeModule::"},
+    {"Play", Kind::Sound, "(AudioPlayer::Instance\\(\\)|player)->"}, {"Lenght", Kind::Sound}, {"Say", Kind::Sound},
+    {"RandPhrase", Kind::Sound},
+    {"Play", Kind::Clip, "(->|\\.)", "(AudioPlayer::Instance\\(\\)|player|stream|source)->"},
+    {"Play", Kind::Clip, "", "(->|\\.)", {1}, "journey/client_choice.cpp"},
+    {"Queue", Kind::Clip}, {"KeepLooping", Kind::Clip}, {"SetAnimation", Kind::Clip, "", "", {0, 1}},
+    {"HasClip", Kind::Clip}, {"Duration", Kind::Clip, "->"}, {"SetAnimationAtRandomFrame", Kind::Clip, "", "", {2}},
+    {"Walk", Kind::Clip, "", "", {3, 4}, "journey/cut_scene.cpp"},
+    {"Show", Kind::Clip, "", "", {0}, "dressing/dressing.cpp"},
+    {"SetTrigger", Kind::Trigger}, {"ResetTrigger", Kind::Trigger}, {"SetFlag", Kind::Trigger},
+    {"SetFloat", Kind::Trigger, "", "SettingsStore::"}, {"SetTriggers", Kind::Trigger, "", "", {1, 3}},
+    {"EndBubbles", Kind::Trigger, "", "", {1}}, {"Animate", Kind::Trigger, "", "", {0}, "ui/warning_panel.cpp"},
+    {"FindWithTag", Kind::Tag}, {"FindAllWithTag", Kind::Tag}, {"CompareTag", Kind::Tag},
+    {"Load", Kind::Resource, "Resources::"}, {"LoadAll", Kind::Resource, "Resources::"},
+    {"Require", Kind::Resource, "Resources::"}, {"List", Kind::Resource, "Resources::"},
+    {"SwitchToScene", Kind::Scene}, {"SwitchTo", Kind::Scene},
+    {"FindObject", Kind::Object}, {"FindChild", Kind::Object},
+    {"SetSkin", Kind::Skin},
+    {"GetString", Kind::TextKey, "LocalizationManager::"}, {"GetLocalisedText", Kind::TextKey},
+};
+// clang-format on
+
+/// What the checker cannot read from a call's argument, said once: the names it stands for, the content fields
+/// that hold them, or why it names nothing to check here.
+struct WorkedOut {
+    /// The end of a file's path: a folder for all of its files.
+    std::string_view file;
+    /// "*" for every argument there.
+    std::string_view argument;
+    std::vector<std::string> names = {};
+    /// "Type.field": the values of that field wherever the content has the component or the asset.
+    std::vector<std::string_view> fields = {};
+    std::string_view reason = {};
+    /// A table of the code whose texts are the names.
+    std::string_view constant = {};
+};
+
+template <class E>
+std::vector<std::string> MembersOf() {
+    std::vector<std::string> names;
+    for (const std::string_view name : engine::kEnumNames<E>)
+        if (!name.empty() && name != "None") names.emplace_back(name);
+    return names;
+}
+
+// clang-format off
+const std::vector<WorkedOut>& Allowances() {
+    static const std::vector<WorkedOut> table = {
+        {"engine/", "*", {}, {}, "the engine plays, finds and loads what content or its callers name"},
+        {"audio/audio_controller_base.cpp", "*", {}, {}, "passes on the names of the calls above it"},
+        {"localization/localization_manager.h", "name", {}, {}, "passes on the names of the calls above it"},
+        {"common/audio_controller.h", "snd_name", {}, {}, "passes on the names of the calls above it"},
+        {"common/audio_controller.cpp", "clipsOrNames", {}, {}, "passes on the names of the calls above it"},
+        {"common/audio_player.cpp", "audioClipName", {}, {}, "passes on the names of its callers"},
+        {"hints/finger_utils.cpp", "*", {}, {}, "passes on the finger's clips, read at SetAnimation"},
+        {"hints/gestures.cpp", "_clip", MembersOf<MOX_Tutorials::FingerAnimations>()},
+        {"hints/finger.cpp", "ClipName(anim)", MembersOf<MOX_Tutorials::FingerAnimations>()},
+        {"localization/loadable_lang_text.cpp", "identifier()", {"LanguageText"}, {}, "the folder of the text tables"},
+        {"rate_me/rate_me_module.cpp", "MOX::Audio::Clips{clip}", {}, {}, "a clip, not a name"},
+        {"characters/reactions.cpp", "clip", {}, {}, "a clip, not a name"},
+        {"ui/warning_panel.cpp", "trigger", {}, {}, "passes on the names of its callers"},
+        {"scenes/scene_loader_base.cpp", "first_scene()", {}, {"MOXSettingsData.first_scene_name"}},
+        {"rate_me/", "MOX::MOXSettings::settings().first_scene_name", {}, {"MOXSettingsData.first_scene_name"}},
+        {"scenes/scene_loader_base.cpp", "target_scene", {}, {}, "passes on the names of its callers"},
+        {"services/application_info.cpp", "path", {"AndroidAppStoreInfo", "iOSAppStoreInfo"}},
+        {"common/audio_player.cpp", "sound", {}, {}, "passes on the names of its callers"},
+        {"hints/finger.cpp", "ClipName(anim2)", MembersOf<MOX_Tutorials::FingerAnimations>()},
+        {"journey/cut_scene.cpp", "pause", {}, {"ShowQueueInSalonSceneController._idleAnimations"}},
+        {"salon/button_bar.cpp", "showHide", {}, {".showHide"}},
+        {"salon/visit_voice.cpp", "massPhrases[std::size_t(Random::Range(0, int(massPhrases.size())))]", {}, {},
+            "passes on the names of its callers"},
+        {.file = "salon/visit_voice.cpp", .argument = "first", .constant = "kExplanations"},
+        {.file = "salon/visit_voice.cpp", .argument = "second", .constant = "kExplanations"},
+        {"bundles/bundles_manager.cpp", "SceneLoaderBase::GetCurrentSceneName()", {}, {}, "the scene that runs"},
+        {"salon/small_buttons.cpp", "MOX::SceneLoader::GetCurrentSceneName()", {}, {}, "the scene that runs"},
+        {"samples/sample_switches.cpp", "SceneLoaderBase::GetCurrentSceneName()", {}, {}, "the scene that runs"},
+        {"scenes/offer_list.cpp", "target", {}, {}, "the scene that an offer held back, asked for before"},
+        {"common/scene_loader.cpp", "Utils::EnumText(target_scene)", {}, {"ChangeLevelButton.target",
+            "WalkInButton.target", "GoToSceneButton.target", "SwitchBackToScene.target_scene", "BackToScene.target_scene",
+            "GoTosceneBtnExt.target"}, "a member of Scenes: those of the code are read where they are named"},
+        {"common/scene_switches.cpp", "name", {}, {"GoToSceneButton.safeTarget", "SwitchBackToScene.sceneName"}},
+        {"common/scene_switches.cpp", "otherwise", {}, {}, "a member of Scenes, read at EnumText"},
+        {"common/quendel_helpers.cpp", "scene", {}, {}, "a member of Scenes, read at EnumText"},
+        {"journey/main_menu.cpp", "scene", {}, {}, "a member of Scenes, read at EnumText"},
+        {"journey/cut_scene.cpp", "EnumName(state)", MembersOf<game::ShowQueueAnimationState>()},
+        {"journey/cut_scene.cpp", "clip", {"1_grief", "2_grief", "3_grief", "4_grief", "talk_Pupil_2"}},
+        {"journey/cut_scene.cpp", "walk", {}, {}, "passes on the names of its callers"},
+        {"journey/cut_scene.cpp", "then", {}, {}, "passes on the names of its callers"},
+        {"journey/client_choice.cpp", "clip", {}, {}, "passes on the names of its callers"},
+        {"journey/client_choice.cpp", "fmt::format(\"Sit_{}\", number)", {"Sit_2", "Sit_3", "Sit_4"}, {},
+            "the seats that a client can take"},
+        {"journey/client_choice.cpp", "fmt::format(\"Idle{}\", Random::Range(1, 4))", {"Idle1", "Idle2", "Idle3"}},
+        {"journey/streets.cpp", "std::string(trigger)", {}, {}, "passes on the names of its callers"},
+        {"dressing/dressing.cpp", "clip", {}, {}, "passes on the names of its callers"},
+        {"characters/character.h", "animName", {}, {}, "passes on the names of its callers"},
+        {.file = "characters/host_hair.cpp", .argument = "move", .constant = "kMoves"},
+        {"characters/host_hair.cpp", "ending", {"AfterAtac", "Idel"}},
+        {"hair/curl_operations.cpp", "trigger", {}, {}, "passes on the names of its callers"},
+        {.file = "hair/hair.cpp", .argument = "ClipOf(tool)", .constant = "instrumentsSounds"},
+        {.file = "hair/hair.cpp", .argument = "explosion", .constant = "explosion"},
+        {.file = "hair/hair.cpp", .argument = "reaction.clip", .constant = "kReactions"},
+        {"salon/visit_voice.cpp", "line", {}, {}, "passes on the names of its callers"},
+        {"salon/visit_voice.cpp", "_lastLine", {}, {}, "the line last said"},
+        {"samples/sound_sampler.h", "*", {}, {}, "passes on the names of its callers"},
+        {"samples/sample_cast.cpp", "_clip", {}, {}, "a clip that the rig was just asked for"},
+        {"candy/candy.cpp", "\"glass\" + std::to_string(Random::Range(1, 6))",
+            {"glass1", "glass2", "glass3", "glass4", "glass5"}},
+        {"candy/hint_and_shuffle.cpp", "\"glass\" + std::to_string(Random::Range(1, 6))",
+            {"glass1", "glass2", "glass3", "glass4", "glass5"}},
+    };
+    return table;
+}
+// clang-format on
+
+/// Every name of each kind that the packed content holds, after the packer has expanded it.
+class ContentNames {
+public:
+    ContentNames() {
+        ReadSounds();
+        _rigs = Resources::LoadAll<Rig>("Rigs");
+        for (const Ref<Rig>& rig : _rigs) ReadRig(*rig);
+        for (const Ref<AnimatorController>& controller : Resources::LoadAll<AnimatorController>("Rigs")) {
+            for (const auto& state : controller->States()) _names[Kind::Clip].insert(state.name);
+            for (const auto& parameter : controller->Parameters()) _names[Kind::Trigger].insert(parameter.name);
+        }
+        ReadTextKeys();
+        for (const std::string& path : Resources::List("")) _names[Kind::Resource].insert(ToLower(path));
+        for (const std::string& path : Resources::List(ScenePlan::kFolder))
+            _names[Kind::Scene].emplace(path.substr(path.rfind('/') + 1));
+        ReadObjects();
+    }
+
+    bool Has(Kind kind, std::string_view name) const {
+        if (kind == Kind::Resource) return HasResource(name);
+        if (kind == Kind::Sound) return HasSound(name);
+        if (kind == Kind::Object) return HasObjectPath(name);
+        if (kind == Kind::Skin) return std::any_of(_rigs.begin(), _rigs.end(), [&](const Ref<Rig>& rig) {
+            try {
+                rig->SkinNamed(name);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
+        if (kind == Kind::TextKey) return std::all_of(_texts.begin(), _texts.end(), [&](const Names& table) {
+            return table.contains(name);
+        });
+        const auto found = _names.find(kind);
+        return found != _names.end() && found->second.contains(name);
+    }
+
+    /// The plain values of a component's field, wherever a scene or a template has the component; ".field" for that
+    /// field of any component. Empty texts and None stand for no name.
+    std::vector<std::string> FieldValues(std::string_view componentField) const {
+        std::vector<std::string> values;
+        for (const auto& [name, given] : _fields)
+            if (name == componentField || (componentField.starts_with('.') && name.ends_with(componentField)))
+                for (const std::string& value : given)
+                    if (!value.empty() && value != "None") values.push_back(value);
+        return values;
+    }
+
+    const auto& Fields() const { return _fields; }
+    const Names& ComponentTypes() const { return _componentTypes; }
+    const Names& AssetTypes() const { return _assetTypes; }
+
+private:
+    void ReadSounds() {
+        std::map<std::string, Names> languages;
+        for (const std::string& path : Resources::List("Sounds")) {
+            const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+            if (ToLower(path).starts_with("sounds/nonlanguage/")) _plainSounds.emplace(name);
+            if (ToLower(path).starts_with("sounds/multilanguage/")) {
+                const std::string language = path.substr(21, path.find('/', 21) - 21);
+                languages[language].emplace(name);
+            }
+        }
+        for (auto& [language, names] : languages) _spokenSounds.push_back(std::move(names));
+    }
+
+    bool HasSound(std::string_view name) const {
+        if (_plainSounds.contains(name)) return true;
+        // A line is spoken in whichever language the child has chosen.
+        return !_spokenSounds.empty() && std::all_of(_spokenSounds.begin(), _spokenSounds.end(),
+                                                     [&](const Names& language) { return language.contains(name); });
+    }
+
+    void ReadRig(const Rig& rig) {
+        for (const std::string& clip : rig.ClipNames()) _names[Kind::Clip].insert(clip);
+    }
+
+    void ReadTextKeys() {
+        for (const Ref<TextAsset>& table : Resources::LoadAll<TextAsset>("LanguageText")) {
+            Names keys;
+            const Data document = ParseJson(table->text);
+            for (const Data& row : document["data"].Items()) keys.insert(row["key"].AsText());
+            _texts.push_back(std::move(keys));
+        }
+    }
+
+    bool HasResource(std::string_view path) const {
+        const std::string lower = ToLower(path);
+        const auto& resources = _names.at(Kind::Resource);
+        if (resources.contains(lower)) return true;
+        // A folder is named by what lies in it.
+        const auto below = resources.lower_bound(lower + "/");
+        return below != resources.end() && below->starts_with(lower + "/");
+    }
+
+    bool HasObjectPath(std::string_view path) const {
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            if (!_objects.contains(path.substr(start, end - start))) return false;
+            start = end + 1;
+        }
+        return true;
+    }
+
+    void ReadObjects() {
+        for (const Resource& resource : ReadCatalogue(fs::read_symlink("/proc/self/exe").parent_path() / "content")) {
+            if (resource.kind == "template") Walk(*Resources::Load<SceneObject>(resource.path));
+            if (resource.kind != "asset") continue;
+            const std::string type = ReadDocument(resource).Entries().front().key;
+            _assetTypes.insert(type);
+            if (const Ref<Asset> asset = Resources::Load<Asset>(resource.path)) Record(type, *asset);
+        }
+        for (const Ref<ScenePlan>& plan : Resources::LoadAll<ScenePlan>(ScenePlan::kFolder)) {
+            Scene scene({plan->Name()});
+            plan->Build(scene);
+            for (const Ref<SceneObject>& root : scene.Roots()) Walk(*root);
+            scene.DestroyObjects();
+        }
+    }
+
+    void Walk(const SceneObject& object) {
+        _objects.insert(object.Name());
+        if (!object.tag.empty()) _names[Kind::Tag].insert(object.tag);
+        for (const Ref<Component>& component : object.Components()) {
+            const std::string_view type = component->Type().name;
+            _componentTypes.emplace(type);
+            Record(type, *component);
+        }
+        for (const Ref<SceneObject>& child : object.Children()) Walk(*child);
+    }
+
+    void Record(std::string_view type, const Object& described) {
+        const Data fields = Fields::Of(described).Write();
+        for (const auto& [field, value] : fields.Entries()) {
+            auto& values = _fields[fmt::format("{}.{}", type, field)];
+            if (value.IsScalar()) values.push_back(value.AsText());
+            if (value.IsList())
+                for (const Data& item : value.Items())
+                    if (item.IsScalar()) values.push_back(item.AsText());
+        }
+    }
+
+    std::vector<Ref<Rig>> _rigs;
+    std::map<Kind, Names> _names;
+    Names _plainSounds, _objects, _componentTypes, _assetTypes;
+    std::vector<Names> _spokenSounds, _texts;
+    std::map<std::string, std::vector<std::string>, std::less<>> _fields;
+};
+
+/// A source file with its comments blanked out, so that neither examples nor retired names in them count.
+struct SourceFile {
+    std::string path, text;
+
+    int LineAt(std::size_t offset) const { return 1 + int(std::count(text.begin(), text.begin() + offset, '\n')); }
+};
+
+std::string WithoutComments(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"' || text[i] == '\'') {
+            const char quote = text[i];
+            for (++i; i < text.size() && text[i] != quote; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (text.compare(i, 2, "//") == 0) {
+            for (; i < text.size() && text[i] != '\n'; ++i) text[i] = ' ';
+        } else if (text.compare(i, 2, "/*") == 0) {
+            for (; i + 1 < text.size() && text.compare(i, 2, "*/") != 0; ++i)
+                if (text[i] != '\n') text[i] = ' ';
+            text[i] = text[i + 1] = ' ';
+        }
+    }
+    return text;
+}
+
+std::vector<SourceFile> ReadSources() {
+    std::vector<SourceFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_TREE) / "src")) {
+        const std::string ending = entry.path().extension().string();
+        if (ending != ".h" && ending != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        files.push_back({fs::relative(entry.path(), SOURCE_TREE).string(), WithoutComments(text.str())});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    return files;
+}
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+/// The arguments of the call whose parenthesis opens at `open`, trimmed.
+std::vector<std::string> ArgumentsOf(const std::string& text, std::size_t open) {
+    std::vector<std::string> arguments;
+    int depth = 0;
+    std::size_t start = open + 1;
+    const auto take = [&](std::size_t end) {
+        std::string argument = std::regex_replace(text.substr(start, end - start), std::regex("\\s+"), " ");
+        arguments.push_back(std::regex_replace(argument, std::regex("^ | $"), ""));
+        start = end + 1;
+    };
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (depth-- == 0) return take(i), arguments;
+        } else if (c == ',' && depth == 0) {
+            take(i);
+        }
+    }
+    return arguments;
+}
+
+std::vector<std::string> LiteralsIn(std::string_view text) {
+    std::vector<std::string> literals;
+    static const std::regex literal("\"((?:[^\"\\\\]|\\\\.)*)\"");
+    const std::string copy(text);
+    for (auto it = std::sregex_iterator(copy.begin(), copy.end(), literal); it != std::sregex_iterator(); ++it)
+        literals.push_back((*it)[1]);
+    return literals;
+}
+
+/// One name-taking call in the code, and what the checker made of its argument.
+struct Use {
+    std::string where, argument;
+    Kind kind;
+    std::vector<std::string> names;
+    bool understood = false;
+};
+
+class CodeNames {
+public:
+    explicit CodeNames(const ContentNames& content) : _content(content), _sources(ReadSources()) {
+        static const std::regex described(R"re("(\w+)",\s*(\w+)\))re");
+        for (const SourceFile& file : _sources)
+            for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), described);
+                 it != std::sregex_iterator(); ++it)
+                if ((*it)[1] == (*it)[2])
+                    _describedFields[fs::path(file.path).replace_extension().string()].insert((*it)[1]);
+        for (const CallWord& call : kCallWords) Scan(call);
+        ScanTagComparisons();
+    }
+
+    const std::vector<Use>& Uses() const { return _uses; }
+    const std::vector<SourceFile>& Sources() const { return _sources; }
+
+private:
+    void Scan(const CallWord& call) {
+        const std::string opening = call.word + "(";
+        for (const SourceFile& file : _sources) {
+            if (!call.file.empty() && !file.path.ends_with(call.file)) continue;
+            for (std::size_t at = file.text.find(opening); at != std::string::npos;
+                 at = file.text.find(opening, at + 1)) {
+                if (at > 0 && IsWordCharacter(file.text[at - 1])) continue;
+                if (!ReceiverFits(call, file.text, at)) continue;
+                const std::vector<std::string> arguments = ArgumentsOf(file.text, at + call.word.size());
+                for (const int index : call.arguments) {
+                    if (std::size_t(index) >= arguments.size() || IsNoName(arguments[index])) continue;
+                    Use use{.where = fmt::format("{}:{}", file.path, file.LineAt(at)),
+                            .argument = arguments[index],
+                            .kind = call.kind};
+                    Understand(use, file);
+                    _uses.push_back(std::move(use));
+                }
+            }
+        }
+    }
+
+    /// Tags are also compared by hand.
+    void ScanTagComparisons() {
+        static const std::regex comparison(R"re((->|\.)tag\s*[!=]=\s*("[^"]*"|k[A-Z]\w*))re");
+        for (const SourceFile& file : _sources)
+            for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), comparison);
+                 it != std::sregex_iterator(); ++it) {
+                Use use{.where = fmt::format("{}:{}", file.path, file.LineAt(std::size_t(it->position()))),
+                        .argument = (*it)[2],
+                        .kind = Kind::Tag};
+                Understand(use, file);
+                _uses.push_back(std::move(use));
+            }
+    }
+
+    static bool ReceiverFits(const CallWord& call, const std::string& text, std::size_t at) {
+        const std::size_t from = at > 60 ? at - 60 : 0;
+        const std::string before = text.substr(from, at - from);
+        static std::map<std::string_view, std::regex> compiled;
+        const auto endsWith = [&](std::string_view pattern) {
+            auto found = compiled.find(pattern);
+            if (found == compiled.end())
+                found = compiled.emplace(pattern, std::regex("(" + std::string(pattern) + ")$")).first;
+            return std::regex_search(before, found->second);
+        };
+        return (call.receiver.empty() || endsWith(call.receiver)) && (call.unlike.empty() || !endsWith(call.unlike));
+    }
+
+    /// An empty argument, a declaration's parameter, or a value that is no text.
+    static bool IsNoName(const std::string& argument) {
+        static const std::regex declaration(R"(^(const )?[A-Za-z_][\w:]*(<.*>)?( ?[&*]+ ?| )[A-Za-z_]\w*( = .*)?$)");
+        static const std::regex plain(R"(^(true|false|[-\d.f]+|nullptr|\*this)$)");
+        return argument.empty() || std::regex_match(argument, declaration) || std::regex_match(argument, plain);
+    }
+
+    void Understand(Use& use, const SourceFile& file) {
+        if (const WorkedOut* known = Allowance(file.path, use.argument)) {
+            use.understood = true;
+            use.names = known->names;
+            if (!known->constant.empty()) use.names = ValuesOf(std::string(known->constant));
+            for (const std::string_view field : known->fields)
+                for (std::string& value : _content.FieldValues(field)) use.names.push_back(std::move(value));
+            return;
+        }
+        static const std::regex literals(R"re(^("(?:[^"\\]|\\.)*"|std::string(_view)?\("[^"]*"\)|[^"]*\? "[^"]*" : "[^"]*")$)re");
+        if (std::regex_match(use.argument, literals)) {
+            use.names = LiteralsIn(use.argument);
+            use.understood = true;
+            return;
+        }
+        if (use.argument.find('"') != std::string::npos) return;
+        static const std::regex constant(R"(\bk[A-Z]\w*)"), member(R"(\b(Scenes|Clip)::(\w+))");
+        std::smatch found;
+        if (std::regex_search(use.argument, found, member)) {
+            // Members of an enumeration whose names are those of scenes or of the finger's clips; None is neither.
+            for (auto it = std::sregex_iterator(use.argument.begin(), use.argument.end(), member);
+                 it != std::sregex_iterator(); ++it)
+                if ((*it)[2] != "None") use.names.push_back((*it)[2]);
+            use.understood = true;
+        } else if (std::regex_search(use.argument, found, constant)) {
+            use.names = ValuesOf(found.str());
+            use.understood = !use.names.empty();
+        } else {
+            ReadFromContent(use, file);
+            if (!use.understood) ReadFromTable(use, file);
+        }
+    }
+
+    /// A table of names in the same file, whatever it is called.
+    void ReadFromTable(Use& use, const SourceFile& file) {
+        static const std::regex table(R"(^[A-Za-z_]\w*)");
+        std::smatch found;
+        if (!std::regex_search(use.argument, found, table)) return;
+        const std::regex definition("\\b" + found.str() + R"((\[\w*\])?\s*(=|\{)([^;]*);)");
+        if (std::regex_search(file.text, found, definition)) use.names = LiteralsIn(found[3].str());
+        use.understood = !use.names.empty();
+    }
+
+    /// A field that the content sets, described beside the call: what every scene and template gives it.
+    void ReadFromContent(Use& use, const SourceFile& file) {
+        static const std::regex identifier(R"(\b[A-Za-z_]\w*\b)");
+        const auto described = _describedFields.find(fs::path(file.path).replace_extension().string());
+        if (described == _describedFields.end()) return;
+        for (auto it = std::sregex_iterator(use.argument.begin(), use.argument.end(), identifier);
+             it != std::sregex_iterator() && !use.understood; ++it) {
+            const std::string name = it->str();
+            if (!described->second.contains(name)) continue;
+            for (std::string& value : _content.FieldValues("." + name))
+                if (!ParseNumber<double>(value) && value != "true" && value != "false") use.names.push_back(value);
+            use.understood = true;
+        }
+    }
+
+    const WorkedOut* Allowance(std::string_view path, std::string_view argument) const {
+        for (const WorkedOut& known : Allowances())
+            if (path.find(known.file) != std::string_view::npos && (known.argument == "*" || known.argument == argument))
+                return &known;
+        return nullptr;
+    }
+
+    /// The texts with which a named constant is defined, wherever it is.
+    std::vector<std::string> ValuesOf(const std::string& constant) {
+        const auto known = _constants.find(constant);
+        if (known != _constants.end()) return known->second;
+        return _constants[constant] = FindValuesOf(constant);
+    }
+
+    std::vector<std::string> FindValuesOf(const std::string& constant) const {
+        const std::regex definition("\\b" + constant + R"((\[\w*\])?\s*(=|\{)([^;]*);)");
+        for (const SourceFile& file : _sources) {
+            std::smatch found;
+            if (file.text.find(constant) != std::string::npos && std::regex_search(file.text, found, definition)) {
+                // `*kA = "a", *kB = "b";` declares two.
+                const std::string initializer = std::regex_replace(found[3].str(), std::regex(R"(,\s*\*?k[A-Z]\w*\s*=.*)"), "");
+                if (std::vector<std::string> values = LiteralsIn(initializer); !values.empty()) return values;
+            }
+        }
+        return {};
+    }
+
+    const ContentNames& _content;
+    std::vector<SourceFile> _sources;
+    /// By source file, without its ending, so that a header and its code share them.
+    std::map<std::string, std::set<std::string>> _describedFields;
+    std::map<std::string, std::vector<std::string>> _constants;
+    std::vector<Use> _uses;
+};
+
+class ContentNamesTest : public GameTest {};
+
+TEST_F(ContentNamesTest, EveryNameThatTheCodeGivesIsInTheContent) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const ContentNames content;
+    const auto t1 = std::chrono::steady_clock::now();
+    const CodeNames code(content);
+    std::fprintf(stderr, "TIME %lld %lld\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count(), (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t1).count());
+    std::vector<std::string> unread, missing;
+    for (const Use& use : code.Uses()) {
+        if (!use.understood) unread.push_back(fmt::format("{}: {} {}", use.where, kKindNames[int(use.kind)],
+                                                          use.argument));
+        for (const std::string& name : use.names)
+            if (!content.Has(use.kind, name))
+                missing.push_back(fmt::format("{}: {} \"{}\"", use.where, kKindNames[int(use.kind)], name));
+    }
+    for (const auto& u : unread) std::fprintf(stderr, "UNREAD %s\n", u.c_str());
+    for (const auto& u : missing) std::fprintf(stderr, "MISSING %s\n", u.c_str());
+    EXPECT_THAT(unread, testing::IsEmpty()) << "say what these stand for in the allowances";
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+} // namespace
