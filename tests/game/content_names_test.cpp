@@ -1,6 +1,7 @@
-// The code names content by text: clips, sounds, tags, resources, scenes, objects and text keys. Here every such
-// name in src/ is read from the code and looked for in the packed content, and every registered type is looked for
-// where it is used.
+// The code names content by text: clips, animator parameters, sounds, tags, resources, scenes, objects, skins and
+// text keys. Here the calls that take such a name are found in src/, their names read (literals, constants, tables,
+// the content fields that feed them, or what the allowances below say), and each is looked for in the packed
+// content, as the packer expanded it. A name that is missing, or a call whose name cannot be read, fails.
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,6 @@
 #include "engine/scene/types.h"
 #include "engine/storage/json.h"
 #include "framework/hints/finger.h"
-#include "game/common/scene_loader.h"
 #include "game/journey/cut_scene.h"
 #include "support/game_test.h"
 
@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 using Names = std::set<std::string, std::less<>>;
 
 enum class Kind { Sound, Clip, Trigger, Tag, Resource, Scene, Object, Skin, TextKey };
-constexpr std::string_view kKindNames[] = {"sound", "clip",  "animator parameter", "tag",     "resource",
-                                           "scene", "object", "skin",              "text key"};
+constexpr std::string_view kKindNames[] = {
+    "sound", "clip", "animator parameter", "tag", "resource", "scene", "object", "skin", "text key"};
 
 /// A function of the code whose arguments name content of a kind.
 struct CallWord {
@@ -100,14 +100,14 @@ const std::vector<WorkedOut>& Allowances() {
         {"audio/audio_controller_base.cpp", "*", {}, {}, "passes on the names of the calls above it"},
         {"localization/localization_manager.h", "name", {}, {}, "passes on the names of the calls above it"},
         {"common/audio_controller.h", "snd_name", {}, {}, "passes on the names of the calls above it"},
-        {"common/audio_controller.cpp", "clipsOrNames", {}, {}, "passes on the names of the calls above it"},
         {"common/audio_player.cpp", "audioClipName", {}, {}, "passes on the names of its callers"},
         {"hints/finger_utils.cpp", "*", {}, {}, "passes on the finger's clips, read at SetAnimation"},
         {"hints/gestures.cpp", "_clip", MembersOf<MOX_Tutorials::FingerAnimations>()},
         {"hints/finger.cpp", "ClipName(anim)", MembersOf<MOX_Tutorials::FingerAnimations>()},
         {"localization/loadable_lang_text.cpp", "identifier()", {"LanguageText"}, {}, "the folder of the text tables"},
-        {"rate_me/rate_me_module.cpp", "MOX::Audio::Clips{clip}", {}, {}, "a clip, not a name"},
         {"characters/reactions.cpp", "clip", {}, {}, "a clip, not a name"},
+        {"characters/character.cpp", "\"end_pos\"", {}, {}, "optional: every walk to it is given its point"},
+        {"characters/character.cpp", "\"medium_pos\"", {}, {}, "optional: every walk to it is given its point"},
         {"ui/warning_panel.cpp", "trigger", {}, {}, "passes on the names of its callers"},
         {"scenes/scene_loader_base.cpp", "first_scene()", {}, {"MOXSettingsData.first_scene_name"}},
         {"rate_me/", "MOX::MOXSettings::settings().first_scene_name", {}, {"MOXSettingsData.first_scene_name"}},
@@ -126,7 +126,7 @@ const std::vector<WorkedOut>& Allowances() {
         {"samples/sample_switches.cpp", "SceneLoaderBase::GetCurrentSceneName()", {}, {}, "the scene that runs"},
         {"scenes/offer_list.cpp", "target", {}, {}, "the scene that an offer held back, asked for before"},
         {"common/scene_loader.cpp", "Utils::EnumText(target_scene)", {}, {"ChangeLevelButton.target",
-            "WalkInButton.target", "GoToSceneButton.target", "SwitchBackToScene.target_scene", "BackToScene.target_scene",
+            "GoToSceneButton.target", "SwitchBackToScene.target_scene", "BackToScene.target_scene",
             "GoTosceneBtnExt.target"}, "a member of Scenes: those of the code are read where they are named"},
         {"common/scene_switches.cpp", "name", {}, {"GoToSceneButton.safeTarget", "SwitchBackToScene.sceneName"}},
         {"common/scene_switches.cpp", "otherwise", {}, {}, "a member of Scenes, read at EnumText"},
@@ -184,17 +184,17 @@ public:
         if (kind == Kind::Resource) return HasResource(name);
         if (kind == Kind::Sound) return HasSound(name);
         if (kind == Kind::Object) return HasObjectPath(name);
-        if (kind == Kind::Skin) return std::any_of(_rigs.begin(), _rigs.end(), [&](const Ref<Rig>& rig) {
-            try {
-                rig->SkinNamed(name);
-                return true;
-            } catch (const std::exception&) {
-                return false;
-            }
-        });
-        if (kind == Kind::TextKey) return std::all_of(_texts.begin(), _texts.end(), [&](const Names& table) {
-            return table.contains(name);
-        });
+        if (kind == Kind::Skin)
+            return std::any_of(_rigs.begin(), _rigs.end(), [&](const Ref<Rig>& rig) {
+                try {
+                    rig->SkinNamed(name);
+                    return true;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            });
+        if (kind == Kind::TextKey)
+            return std::all_of(_texts.begin(), _texts.end(), [&](const Names& table) { return table.contains(name); });
         const auto found = _names.find(kind);
         return found != _names.end() && found->second.contains(name);
     }
@@ -210,7 +210,6 @@ public:
         return values;
     }
 
-    const auto& Fields() const { return _fields; }
     const Names& ComponentTypes() const { return _componentTypes; }
     const Names& AssetTypes() const { return _assetTypes; }
 
@@ -404,11 +403,18 @@ public:
                 if ((*it)[1] == (*it)[2])
                     _describedFields[fs::path(file.path).replace_extension().string()].insert((*it)[1]);
         for (const CallWord& call : kCallWords) Scan(call);
-        ScanTagComparisons();
+        ScanTags();
     }
 
     const std::vector<Use>& Uses() const { return _uses; }
-    const std::vector<SourceFile>& Sources() const { return _sources; }
+    const Names& GivenTags() const { return _givenTags; }
+    /// The allowances that no call needed.
+    std::vector<std::string> UnusedAllowances() const {
+        std::vector<std::string> unused;
+        for (const WorkedOut& known : Allowances())
+            if (!_usedAllowances.contains(&known)) unused.push_back(fmt::format("{} {}", known.file, known.argument));
+        return unused;
+    }
 
 private:
     void Scan(const CallWord& call) {
@@ -432,17 +438,20 @@ private:
         }
     }
 
-    /// Tags are also compared by hand.
-    void ScanTagComparisons() {
-        static const std::regex comparison(R"re((->|\.)tag\s*[!=]=\s*("[^"]*"|k[A-Z]\w*))re");
+    /// Tags are also compared by hand, and given by the code as well as by the content.
+    void ScanTags() {
+        static const std::regex tag(R"re((->|\.)tag\s*(!=|==|=)\s*("[^"]*"|k[A-Z]\w*))re");
         for (const SourceFile& file : _sources)
-            for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), comparison);
-                 it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), tag); it != std::sregex_iterator();
+                 ++it) {
                 Use use{.where = fmt::format("{}:{}", file.path, file.LineAt(std::size_t(it->position()))),
-                        .argument = (*it)[2],
+                        .argument = (*it)[3],
                         .kind = Kind::Tag};
                 Understand(use, file);
-                _uses.push_back(std::move(use));
+                if ((*it)[2] != "=")
+                    _uses.push_back(std::move(use));
+                else
+                    _givenTags.insert(use.names.begin(), use.names.end());
             }
     }
 
@@ -468,6 +477,7 @@ private:
 
     void Understand(Use& use, const SourceFile& file) {
         if (const WorkedOut* known = Allowance(file.path, use.argument)) {
+            _usedAllowances.insert(known);
             use.understood = true;
             use.names = known->names;
             if (!known->constant.empty()) use.names = ValuesOf(std::string(known->constant));
@@ -475,7 +485,8 @@ private:
                 for (std::string& value : _content.FieldValues(field)) use.names.push_back(std::move(value));
             return;
         }
-        static const std::regex literals(R"re(^("(?:[^"\\]|\\.)*"|std::string(_view)?\("[^"]*"\)|[^"]*\? "[^"]*" : "[^"]*")$)re");
+        static const std::regex literals(
+            R"re(^("(?:[^"\\]|\\.)*"|std::string(_view)?\("[^"]*"\)|[^"]*\? "[^"]*" : "[^"]*")$)re");
         if (std::regex_match(use.argument, literals)) {
             use.names = LiteralsIn(use.argument);
             use.understood = true;
@@ -526,7 +537,8 @@ private:
 
     const WorkedOut* Allowance(std::string_view path, std::string_view argument) const {
         for (const WorkedOut& known : Allowances())
-            if (path.find(known.file) != std::string_view::npos && (known.argument == "*" || known.argument == argument))
+            if (path.find(known.file) != std::string_view::npos &&
+                (known.argument == "*" || known.argument == argument))
                 return &known;
         return nullptr;
     }
@@ -544,7 +556,8 @@ private:
             std::smatch found;
             if (file.text.find(constant) != std::string::npos && std::regex_search(file.text, found, definition)) {
                 // `*kA = "a", *kB = "b";` declares two.
-                const std::string initializer = std::regex_replace(found[3].str(), std::regex(R"(,\s*\*?k[A-Z]\w*\s*=.*)"), "");
+                const std::string initializer =
+                    std::regex_replace(found[3].str(), std::regex(R"(,\s*\*?k[A-Z]\w*\s*=.*)"), "");
                 if (std::vector<std::string> values = LiteralsIn(initializer); !values.empty()) return values;
             }
         }
@@ -556,29 +569,58 @@ private:
     /// By source file, without its ending, so that a header and its code share them.
     std::map<std::string, std::set<std::string>> _describedFields;
     std::map<std::string, std::vector<std::string>> _constants;
+    Names _givenTags;
+    std::set<const WorkedOut*> _usedAllowances;
     std::vector<Use> _uses;
 };
 
 class ContentNamesTest : public GameTest {};
 
 TEST_F(ContentNamesTest, EveryNameThatTheCodeGivesIsInTheContent) {
-    const auto t0 = std::chrono::steady_clock::now();
     const ContentNames content;
-    const auto t1 = std::chrono::steady_clock::now();
     const CodeNames code(content);
-    std::fprintf(stderr, "TIME %lld %lld\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count(), (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t1).count());
     std::vector<std::string> unread, missing;
     for (const Use& use : code.Uses()) {
-        if (!use.understood) unread.push_back(fmt::format("{}: {} {}", use.where, kKindNames[int(use.kind)],
-                                                          use.argument));
+        if (!use.understood)
+            unread.push_back(fmt::format("{}: {} {}", use.where, kKindNames[int(use.kind)], use.argument));
         for (const std::string& name : use.names)
-            if (!content.Has(use.kind, name))
+            if (!content.Has(use.kind, name) && !(use.kind == Kind::Tag && code.GivenTags().contains(name)))
                 missing.push_back(fmt::format("{}: {} \"{}\"", use.where, kKindNames[int(use.kind)], name));
     }
-    for (const auto& u : unread) std::fprintf(stderr, "UNREAD %s\n", u.c_str());
-    for (const auto& u : missing) std::fprintf(stderr, "MISSING %s\n", u.c_str());
+    // The keys that the code's labels and dialogues take from their fields, as the content leaves or sets them.
+    for (const std::string_view field : {".text_key", ".localizationKey"})
+        for (const std::string& key : content.FieldValues(field))
+            if (!content.Has(Kind::TextKey, key)) missing.push_back(fmt::format("{}: text key \"{}\"", field, key));
     EXPECT_THAT(unread, testing::IsEmpty()) << "say what these stand for in the allowances";
     EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(code.UnusedAllowances(), testing::IsEmpty()) << "no call needs these any more";
+}
+
+/// The words of every other test, to tell which types the tests build.
+Names WordsOfTests() {
+    Names words;
+    static const std::regex word(R"(\b[A-Za-z_]\w*\b)");
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_TREE) / "tests")) {
+        if (!entry.is_regular_file() || entry.path().filename() == fs::path(__FILE__).filename()) continue;
+        std::ifstream in(entry.path());
+        std::stringstream file;
+        file << in.rdbuf();
+        const std::string text = WithoutComments(file.str());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+            words.insert(it->str());
+    }
+    return words;
+}
+
+TEST_F(ContentNamesTest, EveryRegisteredTypeIsUsedByTheContentOrByATest) {
+    const ContentNames content;
+    const Names tests = WordsOfTests();
+    std::vector<std::string_view> unused;
+    for (const TypeInfo* type : Types::All())
+        if (!content.ComponentTypes().contains(type->name) && !content.AssetTypes().contains(type->name) &&
+            !tests.contains(type->name))
+            unused.push_back(type->name);
+    EXPECT_THAT(unused, testing::IsEmpty()) << "a type that no scene, template or test uses";
 }
 
 } // namespace
