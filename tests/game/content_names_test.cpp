@@ -28,9 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string, std::less<>>;
 
-enum class Kind { Sound, Clip, Trigger, Tag, Resource, Scene, Object, Skin, TextKey };
-constexpr std::string_view kKindNames[] = {
-    "sound", "clip", "animator parameter", "tag", "resource", "scene", "object", "skin", "text key"};
+enum class Kind { Sound, Clip, Trigger, Tag, Resource, Scene, Object, Skin, TextKey, ClipEvent };
+constexpr std::string_view kKindNames[] = {"sound",  "clip", "animator parameter", "tag",       "resource", "scene",
+                                           "object", "skin", "text key",           "clip event"};
 
 /// A function of the code whose arguments name content of a kind.
 struct CallWord {
@@ -235,7 +235,10 @@ private:
     }
 
     void ReadRig(const Rig& rig) {
-        for (const std::string& clip : rig.ClipNames()) _names[Kind::Clip].insert(clip);
+        for (const std::string& clip : rig.ClipNames()) {
+            _names[Kind::Clip].insert(clip);
+            for (const RigClip::Cue& cue : rig.Clip(clip).events) _names[Kind::ClipEvent].insert(cue.name);
+        }
     }
 
     void ReadTextKeys() {
@@ -404,6 +407,7 @@ public:
                     _describedFields[fs::path(file.path).replace_extension().string()].insert((*it)[1]);
         for (const CallWord& call : kCallWords) Scan(call);
         ScanTags();
+        ScanEventHandlers();
     }
 
     const std::vector<Use>& Uses() const { return _uses; }
@@ -452,6 +456,29 @@ private:
                     _uses.push_back(std::move(use));
                 else
                     _givenTags.insert(use.names.begin(), use.names.end());
+            }
+    }
+
+    /// A handler of a clip's events tells them apart by name.
+    void ScanEventHandlers() {
+        static const std::regex subscription(R"(onEvent \+= \{this, &(\w+)::(\w+)\})");
+        for (const SourceFile& file : _sources)
+            for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), subscription);
+                 it != std::sregex_iterator(); ++it) {
+                const std::regex handler((*it)[1].str() + "::" + (*it)[2].str() +
+                                         R"(\(std::string_view (\w+)\) \{([^}]*)\})");
+                std::smatch found;
+                if (!std::regex_search(file.text, found, handler)) continue;
+                const std::string body = found[2], event = found[1];
+                const std::regex test("\\b" + event + R"re( == ("[^"]*"))re");
+                for (auto name = std::sregex_iterator(body.begin(), body.end(), test); name != std::sregex_iterator();
+                     ++name)
+                    _uses.push_back(
+                        {.where = fmt::format("{}:{}", file.path, file.LineAt(std::size_t(found.position()))),
+                         .argument = (*name)[1],
+                         .kind = Kind::ClipEvent,
+                         .names = LiteralsIn((*name)[1].str()),
+                         .understood = true});
             }
     }
 
