@@ -28,9 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string, std::less<>>;
 
-enum class Kind { Sound, Clip, Trigger, Tag, Resource, Scene, Object, Skin, TextKey, ClipEvent };
-constexpr std::string_view kKindNames[] = {"sound",  "clip", "animator parameter", "tag",       "resource", "scene",
-                                           "object", "skin", "text key",           "clip event"};
+enum class Kind { Sound, Clip, Trigger, Tag, Resource, Scene, Object, Skin, TextKey, ClipEvent, Slot };
+constexpr std::string_view kKindNames[] = {"sound",  "clip", "animator parameter", "tag",        "resource", "scene",
+                                           "object", "skin", "text key",           "clip event", "slot"};
 
 /// A function of the code whose arguments name content of a kind.
 struct CallWord {
@@ -65,7 +65,8 @@ const CallWord kCallWords[] = {
     {"Require", Kind::Resource, "Resources::"}, {"List", Kind::Resource, "Resources::"},
     {"SwitchToScene", Kind::Scene}, {"SwitchTo", Kind::Scene},
     {"FindObject", Kind::Object}, {"FindChild", Kind::Object},
-    {"SetSkin", Kind::Skin},
+    {"SetSkin", Kind::Skin}, {"SetAttachment", Kind::Slot}, {"ShownAttachment", Kind::Slot},
+    {"PutOn", Kind::Slot, "", "", {1}},
     {"GetString", Kind::TextKey, "LocalizationManager::"}, {"GetLocalisedText", Kind::TextKey},
 };
 // clang-format on
@@ -144,12 +145,12 @@ const std::vector<WorkedOut>& Allowances() {
         {"dressing/dressing.cpp", "clip", {}, {}, "passes on the names of its callers"},
         {"characters/character.h", "animName", {}, {}, "passes on the names of its callers"},
         {.file = "characters/host_hair.cpp", .argument = "move", .constant = "kMoves"},
-        {"characters/host_hair.cpp", "ending", {"AfterAtac", "Idel"}},
         {"hair/curl_operations.cpp", "trigger", {}, {}, "passes on the names of its callers"},
         {.file = "hair/hair.cpp", .argument = "ClipOf(tool)", .constant = "instrumentsSounds"},
         {.file = "hair/hair.cpp", .argument = "explosion", .constant = "explosion"},
         {.file = "hair/hair.cpp", .argument = "reaction.clip", .constant = "kReactions"},
         {"salon/visit_voice.cpp", "line", {}, {}, "passes on the names of its callers"},
+        {"dressing/clothes.cpp", "slot", {}, {}, "passes on the names of its callers"},
         {"salon/visit_voice.cpp", "_lastLine", {}, {}, "the line last said"},
         {"samples/sound_sampler.h", "*", {}, {}, "passes on the names of its callers"},
         {"samples/sample_cast.cpp", "_clip", {}, {}, "a clip that the rig was just asked for"},
@@ -239,6 +240,7 @@ private:
             _names[Kind::Clip].insert(clip);
             for (const RigClip::Cue& cue : rig.Clip(clip).events) _names[Kind::ClipEvent].insert(cue.name);
         }
+        for (const Rig::Slot& slot : rig.Slots()) _names[Kind::Slot].insert(slot.name);
     }
 
     void ReadTextKeys() {
@@ -435,7 +437,7 @@ private:
                     Use use{.where = fmt::format("{}:{}", file.path, file.LineAt(at)),
                             .argument = arguments[index],
                             .kind = call.kind};
-                    Understand(use, file);
+                    Understand(use, file, at);
                     _uses.push_back(std::move(use));
                 }
             }
@@ -451,7 +453,7 @@ private:
                 Use use{.where = fmt::format("{}:{}", file.path, file.LineAt(std::size_t(it->position()))),
                         .argument = (*it)[3],
                         .kind = Kind::Tag};
-                Understand(use, file);
+                Understand(use, file, std::size_t(it->position()));
                 if ((*it)[2] != "=")
                     _uses.push_back(std::move(use));
                 else
@@ -502,7 +504,7 @@ private:
         return argument.empty() || std::regex_match(argument, declaration) || std::regex_match(argument, plain);
     }
 
-    void Understand(Use& use, const SourceFile& file) {
+    void Understand(Use& use, const SourceFile& file, std::size_t at) {
         if (const WorkedOut* known = Allowance(file.path, use.argument)) {
             _usedAllowances.insert(known);
             use.understood = true;
@@ -529,12 +531,24 @@ private:
                 if ((*it)[2] != "None") use.names.push_back((*it)[2]);
             use.understood = true;
         } else if (std::regex_search(use.argument, found, constant)) {
-            use.names = ValuesOf(found.str());
+            use.names = LocalValuesOf(found.str(), file, at);
+            if (use.names.empty()) use.names = ValuesOf(found.str());
             use.understood = !use.names.empty();
         } else {
-            ReadFromContent(use, file);
+            ReadFromLoop(use, file, at);
+            if (!use.understood) ReadFromContent(use, file);
             if (!use.understood) ReadFromTable(use, file);
         }
+    }
+
+    /// A name that the nearest loop before the call takes from a list of texts.
+    static void ReadFromLoop(Use& use, const SourceFile& file, std::size_t at) {
+        const std::size_t from = at > 300 ? at - 300 : 0;
+        const std::string before = file.text.substr(from, at - from);
+        const std::regex loop(R"(for \(const [\w:* ]+\b)" + use.argument + R"( : \{([^}]*)\}\))");
+        for (auto it = std::sregex_iterator(before.begin(), before.end(), loop); it != std::sregex_iterator(); ++it)
+            use.names = LiteralsIn((*it)[1].str());
+        use.understood = !use.names.empty();
     }
 
     /// A table of names in the same file, whatever it is called.
@@ -570,6 +584,21 @@ private:
         return nullptr;
     }
 
+    /// The texts of the last definition of that name before the call, in its own file: a function may have its own.
+    static std::vector<std::string> LocalValuesOf(const std::string& constant, const SourceFile& file, std::size_t at) {
+        const std::regex definition("\\b" + constant + R"((\[\w*\])?\s*(=|\{)([^;]*);)");
+        std::vector<std::string> values;
+        const auto end = file.text.begin() + std::ptrdiff_t(at);
+        for (auto it = std::sregex_iterator(file.text.begin(), end, definition); it != std::sregex_iterator(); ++it)
+            if (std::vector<std::string> given = LiteralsIn(OwnPart((*it)[3])); !given.empty()) values = given;
+        return values;
+    }
+
+    /// `*kA = "a", *kB = "b";` declares two.
+    static std::string OwnPart(const std::string& initializer) {
+        return std::regex_replace(initializer, std::regex(R"(,\s*\*?k[A-Z]\w*\s*=.*)"), "");
+    }
+
     /// The texts with which a named constant is defined, wherever it is.
     std::vector<std::string> ValuesOf(const std::string& constant) {
         const auto known = _constants.find(constant);
@@ -582,10 +611,7 @@ private:
         for (const SourceFile& file : _sources) {
             std::smatch found;
             if (file.text.find(constant) != std::string::npos && std::regex_search(file.text, found, definition)) {
-                // `*kA = "a", *kB = "b";` declares two.
-                const std::string initializer =
-                    std::regex_replace(found[3].str(), std::regex(R"(,\s*\*?k[A-Z]\w*\s*=.*)"), "");
-                if (std::vector<std::string> values = LiteralsIn(initializer); !values.empty()) return values;
+                if (std::vector<std::string> values = LiteralsIn(OwnPart(found[3])); !values.empty()) return values;
             }
         }
         return {};
