@@ -74,6 +74,12 @@ public:
         return values;
     }
 
+    /// A call that the content binds with an argument, such as a button's or an animation event's.
+    struct BoundCall {
+        std::string method, argument, where;
+    };
+    const std::vector<BoundCall>& BoundCalls() const { return _boundCalls; }
+
     const Names& ComponentTypes() const { return _componentTypes; }
     const Names& AssetTypes() const { return _assetTypes; }
 
@@ -135,6 +141,8 @@ private:
 
     void ReadObjects() {
         for (const Resource& resource : ReadCatalogue(fs::read_symlink("/proc/self/exe").parent_path() / "content")) {
+            if (resource.kind == "template" || resource.kind == "scene" || resource.kind == "asset")
+                ReadBoundCalls(ReadDocument(resource));
             if (resource.kind == "template") Walk(*Resources::Load<SceneObject>(resource.path));
             if (resource.kind != "asset") continue;
             const std::string type = ReadDocument(resource).Entries().front().key;
@@ -147,6 +155,18 @@ private:
             for (const Ref<SceneObject>& root : scene.Roots()) Walk(*root);
             scene.DestroyObjects();
         }
+    }
+
+    void ReadBoundCalls(const Data& data) {
+        if (data.IsMap()) {
+            const Data *call = data.Find("call"), *with = data.Find("with");
+            if (call && with && call->IsScalar() && with->IsScalar())
+                _boundCalls.push_back(
+                    {call->AsText(), with->AsText(), fmt::format("{}:{}", with->source.file, with->source.line)});
+            for (const auto& [key, value] : data.Entries()) ReadBoundCalls(value);
+        }
+        if (data.IsList())
+            for (const Data& item : data.Items()) ReadBoundCalls(item);
     }
 
     void Walk(const SceneObject& object) {
@@ -173,6 +193,7 @@ private:
 
     std::vector<Ref<Rig>> _rigs;
     std::map<Kind, Names> _names;
+    std::vector<BoundCall> _boundCalls;
     Names _plainSounds, _objects, _componentTypes, _assetTypes;
     std::vector<Names> _spokenSounds, _texts;
     std::map<std::string, std::vector<std::string>, std::less<>> _fields;

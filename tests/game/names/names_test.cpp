@@ -43,6 +43,13 @@ const CallWord kCallWords[] = {
 };
 // clang-format on
 
+/// The methods that content may call with a name.
+const std::pair<std::string_view, Kind> kBoundMethods[] = {
+    {"Animator.SetTrigger", Kind::Parameter}, {"Animator.ResetTrigger", Kind::Parameter},
+    {"SoundSampler.Say", Kind::Sound},        {"SoundSampler.Play", Kind::Sound},
+    {"EyesAdjuster.SetTarget", Kind::Object},
+};
+
 template <class E>
 std::vector<std::string> MembersOf() {
     std::vector<std::string> names;
@@ -133,10 +140,18 @@ TEST_F(ContentNamesTest, EveryNameThatTheCodeGivesIsInTheContent) {
             if (!content.Has(use.kind, name) && !(use.kind == Kind::Tag && code.GivenTags().contains(name)))
                 missing.push_back(fmt::format("{}: {} \"{}\"", use.where, kKindNames[int(use.kind)], name));
     }
+    // The names that content hands to the code's methods.
+    for (const auto& [method, argument, where] : content.BoundCalls())
+        for (const auto& [bound, kind] : kBoundMethods)
+            if (method == bound && !content.Has(kind, argument))
+                missing.push_back(fmt::format("{}: {} \"{}\" for {}", where, kKindNames[int(kind)], argument, method));
     // The keys that the code's labels and dialogues take from their fields, as the content leaves or sets them.
     for (const std::string_view field : {".text_key", ".localizationKey"})
         for (const std::string& key : content.FieldValues(field))
             if (!content.Has(Kind::TextKey, key)) missing.push_back(fmt::format("{}: text key \"{}\"", field, key));
+    // A nested template repeats its calls in every template that nests it.
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     EXPECT_THAT(unread, testing::IsEmpty()) << "say what these stand for in the allowances";
     EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_THAT(code.UnusedAllowances(), testing::IsEmpty()) << "no call needs these any more";
