@@ -161,8 +161,9 @@ TEST_F(ContentNamesTest, EveryNameThatTheCodeGivesIsInTheContent) {
 Names WordsOfTests() {
     Names words;
     static const std::regex word(R"(\b[A-Za-z_]\w*\b)");
+    const fs::path own = fs::path(__FILE__).parent_path().filename();
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_TREE) / "tests")) {
-        if (!entry.is_regular_file() || entry.path().filename() == fs::path(__FILE__).filename()) continue;
+        if (!entry.is_regular_file() || entry.path().parent_path().filename() == own) continue;
         std::ifstream in(entry.path());
         std::stringstream file;
         file << in.rdbuf();
