@@ -27,7 +27,7 @@ struct CallWord {
 struct WorkedOut {
     /// The end of a file's path: a folder for all of its files.
     std::string_view file;
-    /// "*" for every argument there.
+    /// "*" for every argument there that the checker cannot read by itself.
     std::string_view argument;
     std::vector<std::string> names = {};
     /// "Type.field": the values of that field wherever the content has the component or the asset.
@@ -35,6 +35,10 @@ struct WorkedOut {
     std::string_view reason = {};
     /// A table of the code whose texts are the names.
     std::string_view constant = {};
+    /// A function of the same file whose calls hand over the names, as texts.
+    std::string_view passedBy = {};
+    /// What the call's line holds, where one file has several calls with the same argument.
+    std::string_view line = {};
 };
 
 /// A source file with its comments blanked out, so that neither examples nor retired names in them count.
@@ -148,14 +152,14 @@ public:
 
 private:
     void Scan(const CallWord& call) {
-        const std::string opening = call.word + "(";
         for (const SourceFile& file : _sources) {
             if (!call.file.empty() && !file.path.ends_with(call.file)) continue;
-            for (std::size_t at = file.text.find(opening); at != std::string::npos;
-                 at = file.text.find(opening, at + 1)) {
+            for (std::size_t at = file.text.find(call.word); at != std::string::npos;
+                 at = file.text.find(call.word, at + 1)) {
                 if (at > 0 && IsWordCharacter(file.text[at - 1])) continue;
-                if (!ReceiverFits(call, file.text, at)) continue;
-                const std::vector<std::string> arguments = ArgumentsOf(file.text, at + call.word.size());
+                const std::size_t open = OpeningAfter(file.text, at + call.word.size());
+                if (open == std::string::npos || !ReceiverFits(call, file.text, at)) continue;
+                const std::vector<std::string> arguments = ArgumentsOf(file.text, open);
                 for (const int index : call.arguments) {
                     if (std::size_t(index) >= arguments.size() || IsNoName(arguments[index])) continue;
                     Use use{.where = fmt::format("{}:{}", file.path, file.LineAt(at)),
@@ -166,6 +170,20 @@ private:
                 }
             }
         }
+    }
+
+    /// Where the call's parenthesis opens, after the word and any template arguments; npos for no call.
+    static std::size_t OpeningAfter(const std::string& text, std::size_t end) {
+        if (end < text.size() && text[end] == '<') {
+            int depth = 0;
+            for (; end < text.size(); ++end) {
+                if (text[end] == '<') ++depth;
+                if (text[end] == '>' && --depth == 0) break;
+                if (text[end] == ';' || text[end] == '{') return std::string::npos;
+            }
+            ++end;
+        }
+        return end < text.size() && text[end] == '(' ? end : std::string::npos;
     }
 
     /// Tags are also compared by hand, and given by the code as well as by the content.
@@ -229,15 +247,39 @@ private:
     }
 
     void Understand(Use& use, const SourceFile& file, std::size_t at) {
-        if (const WorkedOut* known = Allowance(file.path, use.argument)) {
-            _usedAllowances.insert(known);
-            use.understood = true;
-            use.names = known->names;
-            if (!known->constant.empty()) use.names = ValuesOf(std::string(known->constant));
-            for (const std::string_view field : known->fields)
-                for (std::string& value : _content.FieldValues(field)) use.names.push_back(std::move(value));
-            return;
-        }
+        const std::size_t lineStart = file.text.rfind('\n', at) + 1;
+        const std::string_view line =
+            std::string_view(file.text).substr(lineStart, file.text.find('\n', at) - lineStart);
+        if (const WorkedOut* known = Allowance(file.path, use.argument, line)) return Apply(*known, use, file);
+        ReadFromCode(use, file, at);
+        if (use.understood) return;
+        if (const WorkedOut* known = Allowance(file.path, "*", line)) Apply(*known, use, file);
+    }
+
+    void Apply(const WorkedOut& known, Use& use, const SourceFile& file) {
+        _usedAllowances.insert(&known);
+        use.understood = true;
+        use.names = known.names;
+        if (!known.constant.empty()) use.names = ValuesOf(std::string(known.constant));
+        if (!known.passedBy.empty()) use.names = TextsPassedBy(known.passedBy, file);
+        for (const std::string_view field : known.fields)
+            for (std::string& value : _content.FieldValues(field)) use.names.push_back(std::move(value));
+        // Fields or a table that give nothing are misspelt, or gone.
+        if ((!known.fields.empty() || !known.constant.empty() || !known.passedBy.empty()) && use.names.empty())
+            use.understood = false;
+    }
+
+    static std::vector<std::string> TextsPassedBy(std::string_view function, const SourceFile& file) {
+        std::vector<std::string> texts;
+        const std::string word(function);
+        for (std::size_t at = file.text.find(word + "("); at != std::string::npos;
+             at = file.text.find(word + "(", at + 1))
+            for (const std::string& argument : ArgumentsOf(file.text, at + word.size()))
+                for (std::string& text : LiteralsIn(argument)) texts.push_back(std::move(text));
+        return texts;
+    }
+
+    void ReadFromCode(Use& use, const SourceFile& file, std::size_t at) {
         static const std::regex literals(
             R"re(^("(?:[^"\\]|\\.)*"|std::string(_view)?\("[^"]*"\)|[^"]*\? "[^"]*" : "[^"]*")$)re");
         if (std::regex_match(use.argument, literals)) {
@@ -256,6 +298,7 @@ private:
             use.understood = true;
         } else if (std::regex_search(use.argument, found, constant)) {
             use.names = LocalValuesOf(found.str(), file, at);
+            if (use.names.empty()) use.names = PairedValuesOf(found.str(), file);
             if (use.names.empty()) use.names = ValuesOf(found.str());
             use.understood = !use.names.empty();
         } else {
@@ -281,7 +324,11 @@ private:
         std::smatch found;
         if (!std::regex_search(use.argument, found, table)) return;
         const std::regex definition("\\b" + found.str() + R"((\[\w*\])?\s*(=|\{)([^;]*);)");
-        if (std::regex_search(file.text, found, definition)) use.names = LiteralsIn(found[3].str());
+        static const std::regex literal(R"re("(?:[^"\\]|\\.)*")re"), onlyTexts(R"(^[\s{},]*$)");
+        if (!std::regex_search(file.text, found, definition)) return;
+        // A list of texts, and nothing that is worked out.
+        if (!std::regex_match(std::regex_replace(found[3].str(), literal, ""), onlyTexts)) return;
+        use.names = LiteralsIn(found[3].str());
         use.understood = !use.names.empty();
     }
 
@@ -300,10 +347,10 @@ private:
         }
     }
 
-    const WorkedOut* Allowance(std::string_view path, std::string_view argument) const {
+    const WorkedOut* Allowance(std::string_view path, std::string_view argument, std::string_view line) const {
         for (const WorkedOut& known : _allowances)
-            if (path.find(known.file) != std::string_view::npos &&
-                (known.argument == "*" || known.argument == argument))
+            if (path.find(known.file) != std::string_view::npos && known.argument == argument &&
+                line.find(known.line) != std::string_view::npos)
                 return &known;
         return nullptr;
     }
@@ -316,6 +363,17 @@ private:
         for (auto it = std::sregex_iterator(file.text.begin(), end, definition); it != std::sregex_iterator(); ++it)
             if (std::vector<std::string> given = LiteralsIn(OwnPart((*it)[3])); !given.empty()) values = given;
         return values;
+    }
+
+    /// The texts of a definition in the header or the code that goes with the file.
+    std::vector<std::string> PairedValuesOf(const std::string& constant, const SourceFile& file) const {
+        const std::string stem = fs::path(file.path).replace_extension().string();
+        for (const SourceFile& paired : _sources)
+            if (&paired != &file && fs::path(paired.path).replace_extension().string() == stem)
+                if (std::vector<std::string> values = LocalValuesOf(constant, paired, paired.text.size());
+                    !values.empty())
+                    return values;
+        return {};
     }
 
     /// `*kA = "a", *kB = "b";` declares two.

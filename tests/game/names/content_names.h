@@ -122,6 +122,7 @@ private:
     }
 
     bool HasResource(std::string_view path) const {
+        if (path.ends_with('/')) path.remove_suffix(1);
         const std::string lower = ToLower(path);
         const auto& resources = _names.at(Kind::Resource);
         if (resources.contains(lower)) return true;

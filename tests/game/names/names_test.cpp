@@ -9,6 +9,7 @@
 #include "code_names.h"
 #include "engine/scene/types.h"
 #include "framework/hints/finger.h"
+#include "game/common/vocabulary.h"
 #include "game/journey/cut_scene.h"
 #include "support/game_test.h"
 
@@ -40,6 +41,7 @@ const CallWord kCallWords[] = {
     {"SetSkin", Kind::Skin}, {"SetAttachment", Kind::Slot}, {"ShownAttachment", Kind::Slot},
     {"PutOn", Kind::Slot, "", "", {1}},
     {"GetString", Kind::TextKey, "LocalizationManager::"}, {"GetLocalisedText", Kind::TextKey},
+    {"CheckUIAgent", Kind::Resource}, {"CheckAgent", Kind::Resource},
 };
 // clang-format on
 
@@ -51,12 +53,16 @@ const std::pair<std::string_view, Kind> kBoundMethods[] = {
 };
 
 template <class E>
-std::vector<std::string> MembersOf() {
+std::vector<std::string> MembersOf(std::string_view prefix = {}) {
     std::vector<std::string> names;
     for (const std::string_view name : engine::kEnumNames<E>)
-        if (!name.empty() && name != "None") names.emplace_back(name);
+        if (!name.empty() && name != "None") names.push_back(std::string(prefix) + std::string(name));
     return names;
 }
+
+/// The folders of the spoken lines: the game speaks English and Russian.
+const std::vector<std::string> kSoundFolders = {"Sounds/NonLanguage", "Sounds/MultiLanguage/English",
+                                                "Sounds/MultiLanguage/Russian"};
 
 // clang-format off
 const std::vector<WorkedOut>& Allowances() {
@@ -71,11 +77,23 @@ const std::vector<WorkedOut>& Allowances() {
         {"hints/finger.cpp", "ClipName(anim)", MembersOf<MOX_Tutorials::FingerAnimations>()},
         {"localization/loadable_lang_text.cpp", "identifier()", {"LanguageText"}, {}, "the folder of the text tables"},
         {"characters/reactions.cpp", "clip", {}, {}, "a clip, not a name"},
+        {"core/agent_object.h", "path", {}, {}, "passes on the names of its callers"},
+        {"rate_me/rate_me_module.cpp", "ResourcePath(\"RateMeCanvas\")", {"RateMeModuleRes/RateMeCanvas"}},
+        {"rate_me/rate_me_module.cpp", "ResourcePath(\"RateMeText\")", {"RateMeModuleRes/RateMeText"}},
+        {"rate_me/rate_me_module.cpp", "ResourcePath(\"rateme_\" + language)",
+         {"RateMeModuleRes/rateme_English", "RateMeModuleRes/rateme_Russian"}},
+        {"rate_me/rate_me_module.cpp", "ResourcePath(\"rateme_\" + MOX::Utils::EnumText(Language::English))",
+         {"RateMeModuleRes/rateme_English"}},
+        {"characters/client_placement.cpp", "fmt::format(\"{}/{}\", kFolder, EnumName(state.currentClient))",
+         MembersOf<game::Personage>("Clients/")},
+        {"localization/localization_resources.cpp", "folder", kSoundFolders},
+        {"common/audio_player.cpp", "folder", kSoundFolders},
+        {.file = "salon/item_panels.cpp", .argument = "folder", .passedBy = "ItemPanel"},
         {"characters/character.cpp", "\"end_pos\"", {}, {}, "optional: every walk to it is given its point"},
         {"characters/character.cpp", "\"medium_pos\"", {}, {}, "optional: every walk to it is given its point"},
         {"ui/warning_panel.cpp", "trigger", {}, {}, "passes on the names of its callers"},
-        {"scenes/scene_loader_base.cpp", "first_scene()", {}, {"MOXSettingsData.first_scene_name"}},
-        {"rate_me/", "MOX::MOXSettings::settings().first_scene_name", {}, {"MOXSettingsData.first_scene_name"}},
+        {"scenes/scene_loader_base.cpp", "first_scene()", {}, {".first_scene_name"}},
+        {"rate_me/", "MOX::MOXSettings::settings().first_scene_name", {}, {".first_scene_name"}},
         {"scenes/scene_loader_base.cpp", "target_scene", {}, {}, "passes on the names of its callers"},
         {"services/application_info.cpp", "path", {"AndroidAppStoreInfo", "iOSAppStoreInfo"}},
         {"common/audio_player.cpp", "sound", {}, {}, "passes on the names of its callers"},
@@ -106,7 +124,10 @@ const std::vector<WorkedOut>& Allowances() {
             "the seats that a client can take"},
         {"journey/client_choice.cpp", "fmt::format(\"Idle{}\", Random::Range(1, 4))", {"Idle1", "Idle2", "Idle3"}},
         {"journey/streets.cpp", "std::string(trigger)", {}, {}, "passes on the names of its callers"},
-        {"dressing/dressing.cpp", "clip", {}, {}, "passes on the names of its callers"},
+        {.file = "dressing/dressing.cpp", .argument = "clip", .reason = "passes on the names of its callers",
+         .line = "anim->Play(clip)"},
+        {.file = "dressing/dressing.cpp", .argument = "clip", .names = {"dress", "dress2", "dress3"},
+         .reason = "the clip of the garment's number", .line = "Duration(clip)"},
         {"characters/character.h", "animName", {}, {}, "passes on the names of its callers"},
         {.file = "characters/host_hair.cpp", .argument = "move", .constant = "kMoves"},
         {"hair/curl_operations.cpp", "trigger", {}, {}, "passes on the names of its callers"},
