@@ -131,6 +131,7 @@ constexpr Case kCases[] = {
     {.name = "testers_menu", .scene = "HiddenMenu", .from = "MainMenu", .script = kSixTaps},
     {.name = "tutorial", .scene = "Tutorial"},
     {.name = "sample_aunt_cat", .scene = "SampleAuntCat"},
+    {.name = "sample_candies", .scene = "SampleCandies"},
     {.name = "sample_carousel", .scene = "SampleCarousel"},
     {.name = "sample_cast", .scene = "SampleCast"},
     {.name = "sample_gestures", .scene = "SampleGestures"},

@@ -4,12 +4,11 @@
 #include "game/salon/cape.h"
 #include "game/salon/in_salon_scene_controller.h"
 #include "game/salon/visit_widgets.h"
-#include "game/salon/walk_in_button.h"
 
 namespace game {
 
 void RegisterVisitTypes() {
-    Types::Register<InSalonSceneController, ButtonFinishScalling, PointerFollower, CoinsController, WalkInButton>();
+    Types::Register<InSalonSceneController, ButtonFinishScalling, PointerFollower, CoinsController>();
     Types::Register<CapeSkin, CapeSkinController, CapeController, CapeStand, ResetMaterials>();
 }
 
