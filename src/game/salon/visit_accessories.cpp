@@ -1,5 +1,7 @@
 // How things to wear are dragged from their panels onto the client, and taken off again.
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
@@ -106,7 +108,8 @@ void InSalonSceneController::PressOnAccessories() {
 
 void InSalonSceneController::ReleaseAccessories() {
     if (!Input::WentUp()) return;
-    _pressedOnWorn = false;
+    // A tap on a worn thing takes it off as a drag away does, and it goes back to its cell.
+    if (std::exchange(_pressedOnWorn, false)) SetAccesorySpriteBack();
     if (standAccessory) {
         const std::string kind = currentAccessoryTag;
         const auto found = Physics::AtPoint(Vec2(Camera::Main()->ScreenToWorld(Input::PointerPosition())), kWornLayer);

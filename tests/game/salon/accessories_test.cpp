@@ -141,6 +141,25 @@ TEST_F(Wearing, GlassesTakenOffGoBackToTheirCellWherelseTheFingerLifts) {
     EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
 }
 
+TEST_F(Wearing, ATapOnAWornThingTakesItOffButATapBesideItDoesNot) {
+    Enter(Personage::CatGirl);
+    OpenPanel("GlassesButton");
+    const std::string glasses = "Panels/Glasses/Chest/Items/item0";
+    Carry(glasses, OnScreen(Anchor("Glasses")));
+    ASSERT_TRUE(Worn(glasses));
+
+    TapAt(OnScreen(Anchor("Glasses") + Vec2(0, -2.5f)));
+    Frames(2);
+    EXPECT_TRUE(Worn(glasses)) << "a tap on the chin leaves the glasses on";
+
+    TapAt(OnScreen(Anchor("Glasses")));
+    Frames(2);
+    EXPECT_THAT(Worn(Visit().client->Glasses), IsEmpty());
+    EXPECT_EQ(Shadows(Visit().client->Glasses), 0);
+    EXPECT_TRUE(InItsCell(glasses));
+    EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
+}
+
 TEST_F(Wearing, ClothesDroppedOnTheClientInTheFittingRoomAreWornAndStayOnTheChest) {
     Enter(Personage::CatGirl);
     Visit().GoToDressScene();
