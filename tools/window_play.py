@@ -8,9 +8,11 @@ game is asked to quit the way a desktop does, started again on the same folder, 
 The mouse is driven with xdotool and the screen read with ImageMagick. The game's log tells which scene is on; the
 coins and the purchase are read back from its settings file; every scene's picture must not be blank.
 
-    tools/window_play.py [--game build/hair-salon] [--data DIR] [--shots DIR] [--seed 1] [--menu-only]
+    tools/window_play.py [--game build/hair-salon] [--data DIR] [--shots DIR] [--seed 1] [--menu-only] [--display :N]
 
-With --menu-only it only starts the game, sees the main menu on screen and quits. Without DISPLAY it starts its own virtual display (Xvfb). It exits non-zero at the first step that does not hold.
+With --menu-only it only starts the game, sees the main menu on screen and quits. It plays on a virtual display of its
+own (Xvfb, 1280x720), unless --display names one of that size without a window manager. It exits non-zero at the first
+step that does not hold.
 """
 
 import argparse
@@ -56,10 +58,11 @@ class Failed(Exception):
 class Screen:
     """The virtual display and the mouse on it."""
 
-    def __init__(self, shots):
+    def __init__(self, shots, display):
         self.shots = shots
         self.server = None
-        if not os.environ.get("DISPLAY"):
+        os.environ["DISPLAY"] = display or ""
+        if not display:
             read, write = os.pipe()
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
@@ -457,6 +460,7 @@ def main():
     parser.add_argument("--shots", help="where the pictures go (default: a new folder, removed when all is well)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--menu-only", action="store_true", help="start, see the main menu, and quit")
+    parser.add_argument("--display", help="a display to play on instead of a new virtual one")
     args = parser.parse_args()
     for tool in ("xdotool", "import", "convert"):
         if not shutil.which(tool):
@@ -467,7 +471,7 @@ def main():
     if os.path.exists(data) and os.listdir(data):
         sys.exit(f"{data} is not empty: the play starts from a fresh install")
     os.makedirs(shots, exist_ok=True)
-    screen = Screen(shots)
+    screen = Screen(shots, args.display)
     player = Player(screen, data)
     player.args = args
     started = time.monotonic()
