@@ -225,8 +225,12 @@ class Player:
         raise Failed(f"tapping {at} never led to {scene}; the scene is {self.game.scene}")
 
     def store(self):
-        with open(os.path.join(self.data, "settings.json")) as settings:
-            return json.load(settings)
+        """What the game has saved; nothing before its first save."""
+        try:
+            with open(os.path.join(self.data, "settings.json")) as settings:
+                return json.load(settings)
+        except FileNotFoundError:
+            return {}
 
     def expect_coins(self, count, seconds=5):
         deadline = time.monotonic() + seconds
