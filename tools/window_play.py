@@ -8,9 +8,11 @@ game is asked to quit the way a desktop does, started again on the same folder, 
 The mouse is driven with xdotool and the screen read with ImageMagick. The game's log tells which scene is on; the
 coins and the purchase are read back from its settings file; every scene's picture must not be blank.
 
-    tools/window_play.py [--game build/hair-salon] [--data DIR] [--shots DIR] [--seed 1] [--menu-only] [--display :N]
+    tools/window_play.py [--game build/hair-salon] [--data DIR] [--shots DIR] [--seed 1] [--menu-only | --one-visit]
+                         [--display :N]
 
-With --menu-only it only starts the game, sees the main menu on screen and quits. It plays on a virtual display of its
+With --menu-only it only starts the game, sees the main menu on screen and quits; with --one-visit it plays up to the
+first visit's coins, and quits. It plays on a virtual display of its
 own (Xvfb, 1280x720), unless --display names one of that size without a window manager. It exits non-zero at the first
 step that does not hold.
 """
@@ -91,18 +93,14 @@ class Screen:
         time.sleep(0.08)
         self.mouse("mouseup", 1)
 
-    def drag(self, path, pause=0.025):
+    def drag(self, path, pause=0.02):
         """Presses at the first point, moves through the others in small steps, and lets go at the last."""
-        self.mouse("mousemove", *path[0])
-        time.sleep(0.05)
-        self.mouse("mousedown", 1)
+        moves = ["mousemove", *path[0], "sleep", 0.05, "mousedown", 1]
         for (x0, y0), (x1, y1) in zip(path, path[1:]):
             steps = max(1, int(max(abs(x1 - x0), abs(y1 - y0)) / 24))
             for i in range(1, steps + 1):
-                self.mouse("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
-                time.sleep(pause)
-        time.sleep(0.08)
-        self.mouse("mouseup", 1)
+                moves += ["mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps, "sleep", pause]
+        self.mouse(*moves, "sleep", 0.08, "mouseup", 1)
 
     def shot(self, name):
         self.count += 1
@@ -296,8 +294,8 @@ class Player:
         self.look("fitting-room")
         self.tap_into(FINISH, "OutSalon", seconds=10)
         self.look("reception")
-        self.through_a_street()
-        self.expect_coins(3)
+        # The reward flies to the coin display in the reception.
+        self.expect_coins(3, seconds=10)
 
     def second_visit(self):
         print("The second visit: washed, dried, combed and curled, a hat in the salon, and the cash desk")
@@ -335,6 +333,7 @@ class Player:
         time.sleep(2)
         self.look("candy")
         chance = random.Random(self.args.seed)
+        tried = set()
         for attempt in range(1, 200):
             if "ChooseAClient" in self.game.news():
                 print(f"  won after {attempt - 1} slides")
@@ -344,8 +343,9 @@ class Player:
             if attempt % 25 == 0:
                 self.screen.tap(SHUFFLE)
                 time.sleep(2.5)
+                tried.clear()
                 continue
-            slide = pick_a_pair(self.screen.shot("jar"), chance)
+            slide = pick_a_pair(self.screen.shot("jar"), chance, tried)
             if slide:
                 self.screen.drag(list(slide), pause=0.02)
             time.sleep(0.7)
@@ -394,7 +394,7 @@ def candy_colours(path):
             r, g, b = data[3 * (j * width + i):3 * (j * width + i) + 3]
             h, s, v = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)
             # The jar's white and its pale blues are no candy; grey and dark candies are.
-            if (v > 0.8 and s < 0.25) or (0.5 < h < 0.62 and s > 0.25 and v > 0.75):
+            if (v > 0.8 and s < 0.25) or (0.5 < h < 0.58 and s > 0.25 and v > 0.75):
                 continue
             colours[(i, j)] = (r, g, b)
     return colours
@@ -424,7 +424,7 @@ def candies(path):
                 if q in solid and q not in seen and alike(solid[q], solid[x, y], 12):
                     seen.add(q)
                     todo.append(q)
-        if len(patch) >= 18:
+        if len(patch) >= 8:
             middle = (sum(x for x, _ in patch) / len(patch), sum(y for _, y in patch) / len(patch))
             found.append(((CANDY_JAR[0] + 2 * middle[0], CANDY_JAR[1] + 2 * middle[1]), solid[start]))
     # A face splits a candy's body in two; halves of one colour that close together are one candy.
@@ -443,19 +443,26 @@ def distance(a, b):
     return ((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5
 
 
-def pick_a_pair(path, chance):
-    """Two neighbouring candies of one colour, one of the closest few such pairs."""
+def pick_a_pair(path, chance, tried):
+    """Two neighbouring candies of one colour, one of the closest few such pairs not tried yet."""
     seen = candies(path)
     pairs = []
     for i, (a, colour) in enumerate(seen):
         for b, other in seen[i + 1:]:
             apart = distance(a, b)
-            if apart < NEIGHBOURS and alike(colour, other, 24):
-                pairs.append((apart, a, b))
+            slide = ((int(a[0]), int(a[1])), (int(b[0]), int(b[1])))
+            if apart < NEIGHBOURS and alike(colour, other, 24) and spot(slide) not in tried:
+                pairs.append((apart, slide))
     if not pairs:
         return None
-    _, a, b = chance.choice(sorted(pairs)[:3])
-    return [(int(a[0]), int(a[1])), (int(b[0]), int(b[1]))]
+    _, slide = chance.choice(sorted(pairs)[:3])
+    tried.add(spot(slide))
+    return list(slide)
+
+
+def spot(slide):
+    """Slides between the same two candies, give or take a few pixels."""
+    return tuple(v // 16 for point in slide for v in point)
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -464,6 +471,7 @@ def main():
     parser.add_argument("--shots", help="where the pictures go (default: a new folder, removed when all is well)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--menu-only", action="store_true", help="start, see the main menu, and quit")
+    parser.add_argument("--one-visit", action="store_true", help="play the story and the first visit, and quit")
     parser.add_argument("--display", help="a display to play on instead of a new virtual one")
     args = parser.parse_args()
     for tool in ("xdotool", "import", "convert"):
@@ -502,6 +510,9 @@ def play(player, args, work):
     print("A fresh install: the menu, the story and the waiting room")
     player.first_run_to_the_waiting_room()
     player.first_visit()
+    if args.one_visit:
+        return player.quit()
+    player.through_a_street()
     player.second_visit()
     player.candy_level()
     bought = player.purchase()
