@@ -100,6 +100,8 @@ void Present(Job& job) {
     stage.loaded.push_back(std::move(job.built));
     scene->SetRunning(true);
     if (replaces) stage.activeSceneChanged(from, to);
+    // One line a scene, so that a run in a window can be followed from its log.
+    Log::Info(fmt::format("Scene {} loaded", to.name));
     stage.sceneLoaded(to, job.mode);
     if (replaces) Resources::ReleaseUnused();
 }

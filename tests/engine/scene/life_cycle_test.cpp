@@ -190,12 +190,14 @@ TEST_F(LifeCycle, ALoadWaitsAtItsGateThenReplacesAllButTheSurvivors) {
     load->allowActivation = false;
     Frames(10);
     EXPECT_EQ(load->progress, SceneOperation::kReady);
-    EXPECT_FALSE(load->isDone || FindObject("new"));
+    EXPECT_FALSE(load->isDone || FindObject("new") || Logged("Scene Next loaded"));
     TakeDiary();
     load->allowActivation = true;
     Frames();
     EXPECT_EQ(diary, "old.disable old.destroy unloaded0 new.create new.enable ZeroNextnew.start ");
     EXPECT_TRUE(load->isDone && FindObject("kept"));
+    // A run in a window is followed by these lines.
+    EXPECT_TRUE(Logged("Scene Zero loaded") && Logged("Scene Next loaded"));
 }
 
 TEST_F(LifeCycle, ScenesStackAndUnloadButTheLastOneStays) {
