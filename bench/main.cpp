@@ -11,6 +11,11 @@
 //   CASE.locks           mutexes taken by the main thread outside the graphics driver, in all the measured frames
 //   CASE.peak_rss_mb     the most memory the case's process held resident
 //   peak_rss_mb          the most of any case
+//
+// The case `visits` plays fifty visits in a row and prints, after the 5th to the 50th of them, visits.rss_N_mb and
+// visits.heap_N_mb, what the process holds resident and what its heap holds in use; visits.rss_growth_mb and
+// visits.heap_growth_mb, how much either grew from the 5th to the 50th; and visits.clients_heap_mb, what meeting every
+// client once, before the first visit, took.
 
 #include <chrono>
 #include <filesystem>

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/registration.h"
 #include "app/start_up.h"
@@ -20,11 +23,23 @@ namespace {
 
 constexpr int kFailed = 1, kBadOption = 2;
 
+/// The pictures on the graphics device are blocks of a megabyte and more that come and go with the scenes. Each gets
+/// pages of its own, handed back when it goes. Left to itself, the allocator soon serves such blocks from its heap,
+/// where a freed one among smaller live blocks stays resident, and what the game holds drifts from scene to scene.
+constexpr int kLargeBlockBytes = 1 << 20;
+
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 std::string ContentFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"; }
 
 } // namespace
 
 void SetUpGame(const device::Options& options, device::Occasion occasion) {
+    KeepLargeBlocksApart();
     RegisterTypes();
     Resources::Mount(ContentFolder());
     if (!options.scene.empty() && !Stage::Exists(options.scene))

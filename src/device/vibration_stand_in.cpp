@@ -10,7 +10,11 @@ struct Motor {
     std::vector<VibrationStandIn::Request> requests;
 };
 
-void Note(VibrationStandIn::Request request) { engine::Lasting<Motor>().requests.push_back(std::move(request)); }
+void Note(VibrationStandIn::Request request) {
+    auto& requests = engine::Lasting<Motor>().requests;
+    if (requests.size() == VibrationStandIn::kKeptRequests) requests.erase(requests.begin());
+    requests.push_back(std::move(request));
+}
 
 } // namespace
 

@@ -24,6 +24,9 @@ File Open(const std::string& path, const char* mode) {
 std::string ReadFile(const std::string& path) {
     const File file = Open(path, "rb");
     std::string bytes;
+    // Room for all of a plain file at once; one that has no size, such as a pipe, grows as it is read.
+    std::error_code noSize;
+    if (const auto size = std::filesystem::file_size(path, noSize); !noSize) bytes.reserve(size);
     std::array<char, 1 << 16> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         bytes.append(block.data(), count);

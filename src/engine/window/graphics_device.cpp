@@ -118,6 +118,15 @@ float DetailOf(const DrawList::Point& a, const DrawList::Point& b, const DrawLis
     return std::log2(std::max(glm::length(alongX), glm::length(alongY)));
 }
 
+/// The finest level that the driver may sample for a triangle of that level of detail. Blending takes the two levels
+/// around the figure; otherwise the nearest is taken, and the largest up to half a level beyond it.
+int FinestSampled(float detail, const Quality::Level& quality) {
+    const float reckoned = detail + quality.mipmapBias - kReckoningSlack;
+    constexpr float kNearestStep = 0.5f;
+    if (quality.blendsMipmaps) return int(std::floor(reckoned));
+    return reckoned <= kNearestStep ? 0 : int(std::ceil(reckoned + kNearestStep)) - 1;
+}
+
 } // namespace
 
 GraphicsDevice::GraphicsDevice()
@@ -174,7 +183,7 @@ std::size_t GraphicsDevice::TextureBytes() const {
 
 void GraphicsDevice::FindFinestLevels(const DrawList& list) {
     _finestLevels.clear();
-    const float bias = Quality::kLevels.at(std::size_t(Quality::Current())).mipmapBias - kReckoningSlack;
+    const Quality::Level& quality = Quality::kLevels.at(std::size_t(Quality::Current()));
     const auto points = list.Points();
     const auto indices = list.Indices();
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -186,7 +195,7 @@ void GraphicsDevice::FindFinestLevels(const DrawList& list) {
             detail =
                 std::min(detail, DetailOf(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]], texels));
         const int coarsest = LevelCount(texture->Width(), texture->Height(), texture->Halvings()) - 1;
-        const int level = std::isfinite(detail) ? std::clamp(int(std::floor(detail + bias)), 0, coarsest) : coarsest;
+        const int level = std::isfinite(detail) ? std::clamp(FinestSampled(detail, quality), 0, coarsest) : coarsest;
         const auto found = std::ranges::find(_finestLevels, texture, &std::pair<const Texture*, int>::first);
         if (found == _finestLevels.end())
             _finestLevels.emplace_back(texture, level);

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "engine/core/files.h"
 #include "engine/core/screen.h"
 #include "engine/render/quality.h"
@@ -256,28 +258,36 @@ TEST_F(DrawingTest, EachQualityLevelSamplesDifferently) {
 }
 
 // Drawn small, a picture is held without the large levels that it does not need, and looks no different for it; drawn
-// large beside that, it gets them.
+// large beside that, it gets them. The sizes lie on either side of the steps at which the driver takes another level.
 TEST_F(DrawingTest, APictureDrawnSmallIsHeldWithoutItsLargeLevelsAndLooksTheSame) {
-    Bitmap stripes(256, 256, Pixel::From(kBlack));
-    for (int column = 0; column < stripes.width; column += 2)
-        stripes.Paste(Bitmap(1, 256, Pixel::From(kWhite)), column, 0);
-    AddSprite("stripes", stripes);
-    const std::string small = "A: {position: [-1.2, 0], scale: .3, SpriteRenderer: {sprite: stripes}}\n";
+    // Noise, so that every level looks different from the next.
+    Bitmap noise(256, 256);
+    std::uint32_t seed = 1;
+    for (Pixel& pixel : noise.pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        pixel = {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8), 255};
+    }
+    AddSprite("noise", noise);
     const auto heldBytes = [] {
         Window::Draw();
         return Window::Statistics().textureBytes;
     };
+    constexpr float kSmallest = .3f;
     for (int level = 0; level < int(Quality::kLevels.size()); ++level) {
-        SCOPED_TRACE(level);
-        Quality::Set(level);
-        Show("");
-        const Bitmap alone = Show(small).Part(60, 180, 40, 40);
-        const std::size_t smallBytes = heldBytes();
-        const Bitmap beside =
-            Show(small + "B: {position: [.8, 0], scale: 1.5, SpriteRenderer: {sprite: stripes}}").Part(60, 180, 40, 40);
-        EXPECT_EQ(alone, beside);
-        EXPECT_LT(smallBytes * 4, heldBytes());
-        EXPECT_GE(heldBytes(), stripes.pixels.size() * sizeof(Pixel));
+        for (const float scale : {kSmallest, .36f, .42f, .5f, .6f}) {
+            SCOPED_TRACE(fmt::format("quality {}, scale {}", level, scale));
+            Quality::Set(level);
+            Show("");
+            const std::string small =
+                fmt::format("A: {{position: [-1.2, 0], scale: {}, SpriteRenderer: {{sprite: noise}}}}\n", scale);
+            const Bitmap alone = Show(small).Part(60, 180, 40, 40);
+            const std::size_t smallBytes = heldBytes();
+            const Bitmap beside = Show(small + "B: {position: [.8, 0], scale: 2.5, SpriteRenderer: {sprite: noise}}")
+                                      .Part(60, 180, 40, 40);
+            EXPECT_EQ(alone, beside);
+            if (scale == kSmallest) EXPECT_LT(smallBytes * 4, heldBytes());
+            EXPECT_GE(heldBytes(), noise.pixels.size() * sizeof(Pixel));
+        }
     }
     Quality::Set(1);
 }

@@ -30,6 +30,15 @@ TEST_F(VibrationTest, RequestsReachThePlugInOnAndroidWhileSwitchedOn) {
     EXPECT_EQ(SettingsStore::GetInt("vibroEnabled"), -5);
 }
 
+TEST_F(VibrationTest, TheStandInKeepsOnlyTheLatestRequests) {
+    Vibration::SetEnabled(true);
+    const auto kept = std::int64_t(VibrationStandIn::kKeptRequests);
+    for (std::int64_t milliseconds = 1; milliseconds <= 3 * kept; ++milliseconds) Vibration::Vibrate(milliseconds);
+    ASSERT_EQ(VibrationStandIn::Requests().size(), VibrationStandIn::kKeptRequests);
+    EXPECT_THAT(VibrationStandIn::Requests().front(), ElementsAre(2 * kept + 1));
+    EXPECT_THAT(VibrationStandIn::Requests().back(), ElementsAre(3 * kept));
+}
+
 TEST_F(VibrationTest, AMissingPlugInEndsVibrationWithoutAWord) {
     AndroidBridge::RemoveClass(kPlugIn);
     Vibration::Vibrate(20);
