@@ -264,13 +264,17 @@ class Player:
         self.tap_into(STORY_SKIP, "ChooseAClient")
         self.look("waiting-room")
 
-    def choose_a_client_and_a_look(self, slot, look):
+    def pick_a_look(self, slot, look, name, settle):
+        """Seats the waiting client, opens a tool's looks in the case and taps one of them."""
         self.tap_into(SEAT, "InSalonInstrumentSkins", seconds=12)
         self.screen.tap(slot)
         time.sleep(1.2)
         self.screen.tap(look)
-        time.sleep(1.5)
-        self.look("looks")
+        time.sleep(settle)
+        self.look(name)
+
+    def choose_a_client_and_a_look(self, slot, look):
+        self.pick_a_look(slot, look, "looks", settle=1.5)
         self.tap_into(NEXT, "InSalon")
         self.screen.drag([HANGING_CAPE, CHEST])
         time.sleep(1.5)
@@ -353,12 +357,7 @@ class Player:
 
     def purchase(self):
         print("A cape bought with six coins")
-        self.tap_into(SEAT, "InSalonInstrumentSkins", seconds=12)
-        self.screen.tap(CASE_CAPE)
-        time.sleep(1.2)
-        self.screen.tap(SECOND_LOOK)
-        time.sleep(2)
-        self.look("bought")
+        self.pick_a_look(CASE_CAPE, SECOND_LOOK, "bought", settle=2)
         self.expect_coins(3)
         bought = [key for key, value in self.store().items() if key.startswith("Cape") and value == 1]
         if not bought:
