@@ -486,14 +486,16 @@ def main():
     player = Player(screen, data)
     player.args = args
     started = time.monotonic()
+    # Stopped from outside, the script still takes the game and its display with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         play(player, args, work)
     except Failed as problem:
-        if player.game and player.game.process.poll() is None:
-            player.game.process.kill()
         print(f"FAILED: {problem}\nThe logs and pictures are in {work}", file=sys.stderr)
         sys.exit(1)
     finally:
+        if player.game and player.game.process.poll() is None:
+            player.game.process.kill()
         screen.close()
     print(f"Done in {time.monotonic() - started:.0f} s")
     if not args.shots:
