@@ -244,10 +244,11 @@ void PaintingAlfa::Reveal(glm::ivec2 point, std::optional<glm::ivec2> previous) 
                 i = done.to - 1;
                 continue;
             }
-            const std::size_t index = std::size_t(pixels.height - 1 - j) * std::size_t(pixels.width) + std::size_t(i);
+            Pixel& pixel = FromBottom(pixels, i, j);
+            const auto index = std::size_t(&pixel - pixels.pixels.data());
             if (!_covered[index]) continue;
             _covered[index] = false;
-            FromBottom(pixels, i, j).a = 255;
+            pixel.a = 255;
             ++_currentCountPixels;
         }
     }
