@@ -21,15 +21,18 @@ constexpr int kStreetLayer = 5;
 
 } // namespace
 
+std::string RandomCharacterSelectionInSalon::CurrentClientPath() {
+    return fmt::format("{}/{}", kFolder, EnumName(MainGameController::Instance()->currentClient));
+}
+
 void RandomCharacterSelectionInSalon::SetClient() {
-    pathClients = fmt::format("{}/{}", kFolder, EnumName(MainGameController::Instance()->currentClient));
+    pathClients = CurrentClientPath();
     if (const Ref<PersonComponentController> made = MakeCurrentClient()) client = made;
 }
 
 Ref<PersonComponentController> RandomCharacterSelectionInSalon::MakeCurrentClient() {
     const MainGameController& state = *MainGameController::Instance();
-    const Ref<SceneObject> original =
-        Resources::Load<SceneObject>(fmt::format("{}/{}", kFolder, EnumName(state.currentClient)));
+    const Ref<SceneObject> original = Resources::Load<SceneObject>(CurrentClientPath());
     if (!original) return nullptr;
     const Ref<SceneObject> made = Instantiate(original, state.clientPos, RotationZ(0));
     made->SetPosition(kSeat);

@@ -25,6 +25,9 @@ public:
 
 private:
     static constexpr std::string_view kFolder = "Clients";
+
+    /// The template of the client whose visit this is.
+    static std::string CurrentClientPath();
 };
 
 /// Places the client that the reception or a street scene shows: one newly made on arrival, or the finished client

@@ -84,7 +84,7 @@ const std::vector<WorkedOut>& Allowances() {
          {"RateMeModuleRes/rateme_English", "RateMeModuleRes/rateme_Russian"}},
         {"rate_me/rate_me_module.cpp", "ResourcePath(\"rateme_\" + MOX::Utils::EnumText(Language::English))",
          {"RateMeModuleRes/rateme_English"}},
-        {"characters/client_placement.cpp", "fmt::format(\"{}/{}\", kFolder, EnumName(state.currentClient))",
+        {"characters/client_placement.cpp", "CurrentClientPath()",
          MembersOf<game::Personage>("Clients/")},
         {"localization/localization_resources.cpp", "folder", kSoundFolders},
         {"common/audio_player.cpp", "folder", kSoundFolders},
