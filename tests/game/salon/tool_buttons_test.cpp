@@ -125,13 +125,21 @@ TEST_F(ToolButtons, ABrushHeldWhileItsPanelClosesIsBackInItsCupTheNextTime) {
     EXPECT_NEAR_POINT(Get("PaintBrush")->Position(), cup, 0.01f);
 }
 
+TEST_F(ToolButtons, OnlyATapOnThePaintButtonBringsThePotsOut) {
+    Use("brush", kOnHair);
+    RunFor(1.1);
+    EXPECT_FALSE(PaintsAreOut());
+    EXPECT_EQ(State().mode, Mode::MODE_COLORING);
+    OpenPaints();
+    EXPECT_TRUE(PaintsAreOut());
+}
+
 TEST_F(ToolButtons, ThePaintIsWhiteBeforeThePotsHaveBeenOut) {
     const auto whiteCurls = [] {
         return std::ranges::count_if(FindAll<HairStartInform>(),
                                      [](auto& curl) { return curl->sprite->color == kWhite; });
     };
     ASSERT_EQ(whiteCurls(), 0);
-    Visit().CapeActive = false; // which keeps the pots in
     Use("brush", kOnHair);
     EXPECT_FALSE(PaintsAreOut());
     EXPECT_GT(whiteCurls(), 0);
