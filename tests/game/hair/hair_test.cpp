@@ -173,7 +173,6 @@ TEST_F(HairModel, FoamStopsAt200BubblesAndGoesWhenTheClientLeavesToBeDressed) {
 TEST_F(HairModel, TheClientReactsToAToolThenSpeaksAndStopsForGoodWhenTheVisitEnds) {
     const auto speaks = [] { return Sounds("DogBoy_laughter") || Sounds("DogBoy_laughter_2"); };
     MainGameController::Instance()->tutorialPlayed = true;
-    while (Visit().IsSpeaking()) Frames();
     Use("dryer", kOnCurl, 12);
     Visit().KillTween();
     RunFor(0.3);

@@ -154,16 +154,22 @@ TEST_F(ToolButtons, ADragExplainsItsToolUnlessItIsIgnored) {
     EXPECT_TRUE(Sounds("hp-23"));
 }
 
-TEST_F(ToolButtons, NoTwoVoicesSoundAtOnceHoweverFastTheToolsChange) {
-    const auto isVoice = [](const std::string& clip) { return clip.starts_with("hp-") || clip.starts_with("DogBoy"); };
+TEST_F(ToolButtons, NoTwoLinesSoundAtOnceHoweverFastTheToolsChangeAndTheClientIsHeardOverThem) {
+    const auto count = [](std::string_view prefix) {
+        return std::ranges::count_if(SoundOutput::PlayingClips(),
+                                     [&](const std::string& clip) { return clip.starts_with(prefix); });
+    };
+    bool reactedOverALine = false;
     for (const char* tool : {"dryer", "dryer", "dryer", "dryer", "dryer", "dryer", "towel", "scissors", "balm"}) {
         Hold(tool, kOnHair);
         for (int frame = 0; frame < 55; ++frame) {
             if (frame == 40) Release();
             Frames();
-            ASSERT_LE(std::ranges::count_if(SoundOutput::PlayingClips(), isVoice), 1) << tool;
+            ASSERT_LE(count("hp-"), 1) << tool;
+            reactedOverALine |= count("hp-") == 1 && count("DogBoy") > 0;
         }
     }
+    EXPECT_TRUE(reactedOverALine);
 }
 
 TEST_F(ToolButtons, EveryTapThatTheElixirTakesBringsAHairstyle) {
