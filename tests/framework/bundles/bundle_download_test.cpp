@@ -45,8 +45,17 @@ protected:
     bool Completes() const {
         return RunUntil([&] { return outcome->calls > 0; });
     }
-    std::size_t Asked(const std::string& path) const {
-        return std::ranges::count(server.Requests(), path, &TestServer::Request::path);
+    std::size_t Asked(const std::string& path) const { return Asked(server, path); }
+    static std::size_t Asked(const TestServer& site, const std::string& path) {
+        return std::ranges::count(site.Requests(), path, &TestServer::Request::path);
+    }
+    /// Bundles live under /Bundles/ of the test server, and of `other` too.
+    void AddAlternative(const TestServer& other) const {
+        MOXSettings::settings().asset_bundle_storage_enabled = true;
+        BundlesManager::Init();
+        MOXDebugExtensions::SetEnabled(MOXDebug::AssetBundles, true);
+        MOXSettings::settings().global_bundle_storage_path = server.Url("/Bundles/");
+        BundlesManager::settings()->global_bundle_storage_alernativePath = other.Url("/Bundles/");
     }
 
     TestServer server;
@@ -80,6 +89,7 @@ TEST_F(BundleDownloadTest, ABundleComesOnceAndIsThenTakenFromTheCacheWithoutTheN
 TEST_F(BundleDownloadTest, FailuresUseUpTheRetriesAndEndWithNothing) {
     server.Serve("/broken", {.body = "oops", .status = 500});
     server.Serve("/damaged", {"no zip at all"});
+    server.Serve("/cut", {.body = Voices(), .cutAfter = 20});
     struct Case {
         std::string path;
         int retries;
@@ -91,7 +101,8 @@ TEST_F(BundleDownloadTest, FailuresUseUpTheRetriesAndEndWithNothing) {
     for (const Case& c : {Case{"/broken", 0, true, device::Platform::Android, 1},
                           Case{"/broken", 3, true, device::Platform::Android, 4},
                           Case{"/broken", 3, false, device::Platform::Android, 2},
-                          Case{"/damaged", 1, true, device::Platform::Windows, 1}}) {
+                          Case{"/damaged", 1, true, device::Platform::Windows, 1},
+                          Case{"/cut", 0, true, device::Platform::Android, 1}}) {
         SCOPED_TRACE(c.path + " " + std::to_string(c.retries));
         PlayOn(c.platform);
         outcome = std::make_shared<Outcome>();
@@ -104,16 +115,14 @@ TEST_F(BundleDownloadTest, FailuresUseUpTheRetriesAndEndWithNothing) {
     }
     EXPECT_TRUE(Logged("Load error: Bundle is Null|Code:200"));
     EXPECT_TRUE(Logged("Load error: HTTP 500|Code:500"));
+    EXPECT_TRUE(Logged("Load error: Transferred a partial file|Code:200"));
 }
 
 TEST_F(BundleDownloadTest, AFailedRequestMovesEveryLaterDownloadToTheAlternativeServer) {
     TestServer other;
     other.Serve("/Bundles/voices.locale", {Voices()});
     other.Serve("/Bundles/music.locale", {Voices()});
-    MOXSettings::settings().asset_bundle_storage_enabled = true;
-    BundlesManager::Init();
-    MOXSettings::settings().global_bundle_storage_path = server.Url("/Bundles/");
-    BundlesManager::settings()->global_bundle_storage_alernativePath = other.Url("/Bundles/");
+    AddAlternative(other);
     server.Serve("/Bundles/voices.locale", {.body = "down", .status = 503});
 
     const auto load = Start("/Bundles/voices.locale", 0);
@@ -167,22 +176,58 @@ TEST_F(BundleDownloadTest, ARetryWaitsThreeSecondsAlsoWhenTheDownloadDoesNotWait
     EXPECT_TRUE(TakeError("Load error: HTTP 500"));
 }
 
-TEST_F(BundleDownloadTest, AThirdShortDownloadInARowCountsAsAFailure) {
-    server.Serve("/cut", {.body = Voices(), .cutAfter = 20});
-    Start("/cut", 0);
+TEST_F(BundleDownloadTest, ADownloadThatBreaksOffPartWayIsTakenFromTheAlternativeServer) {
+    TestServer other;
+    AddAlternative(other);
+    struct Case {
+        std::string path;
+        TestServer::Reply reply;
+    };
+    // A stall runs into the request's own time-out; a cut ends the transfer with an error.
+    for (const Case& c : {Case{"/Bundles/stall.locale", {.body = Voices(), .stallAfter = 10}},
+                          Case{"/Bundles/cut.locale", {.body = Voices(), .cutAfter = 10}}}) {
+        SCOPED_TRACE(c.path);
+        LoadAssetBundle::isUsingAlternativeServer = false;
+        server.Serve(c.path, c.reply);
+        other.Serve(c.path, {Voices()});
+        outcome = std::make_shared<Outcome>();
+        Start(c.path, 0);
+        ASSERT_TRUE(Completes());
+        EXPECT_TRUE(outcome->bundle);
+        EXPECT_EQ(Asked(c.path), 1u);
+        EXPECT_EQ(Asked(other, c.path), 1u);
+        EXPECT_TRUE(TakeError("Change server from: "));
+        EXPECT_FALSE(Logged("not fully"));
+    }
+}
+
+TEST_F(BundleDownloadTest, AShortDownloadWithoutAnErrorIsAskedForAgainAndAThirdInARowCountsAsAFailure) {
+    TestServer other;
+    AddAlternative(other);
+    other.Serve("/Bundles/short.locale", {Voices()});
+    server.Serve("/Bundles/short.locale", {.body = Voices(), .announced = Voices().size() + 10});
+    Start("/Bundles/short.locale", 0);
     ASSERT_TRUE(Completes());
     EXPECT_EQ(outcome->bundle, nullptr);
-    EXPECT_EQ(Asked("/cut"), 3u);
-    EXPECT_TRUE(Logged("Bundle was loaded not fully: " + server.Url("/cut") + ":20/"));
+    EXPECT_EQ(Asked("/Bundles/short.locale"), 3u);
+    EXPECT_THAT(other.Requests(), SizeIs(0));
+    EXPECT_TRUE(Logged(fmt::format("Bundle was loaded not fully: {}:{}/{}", server.Url("/Bundles/short.locale"),
+                                   Voices().size(), Voices().size() + 10)));
     EXPECT_TRUE(TakeError("Load error: Not fully downloaded"));
 }
 
-TEST_F(BundleDownloadTest, AStalledDownloadIsGivenUp) {
+TEST_F(BundleDownloadTest, ADownloadWhoseProgressStopsIsGivenUpAsATimeoutFiveSecondsLater) {
+    MOXSettings::settings().asset_bundle_request_timeout = 0; // the request itself waits for ever
     server.Serve("/stall", {.body = Voices(), .stallAfter = 10});
-    Start("/stall", 0);
+    const auto load = Start("/stall", 0);
+    ASSERT_TRUE(RunUntil([&] { return load->progress() > 0; }));
+    const auto stalled = std::chrono::steady_clock::now();
     ASSERT_TRUE(Completes());
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - stalled;
+    EXPECT_GT(waited.count(), 4.9);
+    EXPECT_LT(waited.count(), 5.8);
     EXPECT_EQ(outcome->bundle, nullptr);
-    EXPECT_TRUE(TakeError("Load error: "));
+    EXPECT_TRUE(TakeError("Load error: Timeout. URL: " + server.Url("/stall")));
     EXPECT_FALSE(BundleRequest::IsCached(server.Url("/stall"), {0, 0, 0, 1}));
 }
 
