@@ -50,6 +50,20 @@ TEST_F(FadeTest, BothKindsCoverAWindowOfAnyShape) {
     }
 }
 
+TEST_F(FadeTest, OnlyAFadeAboveNineTenthsDarkensTheScreen) {
+    for (const bool fills : {false, true}) {
+        for (const auto& [target, darkens] : {std::pair{0.9f, false}, {0.91f, true}}) {
+            SCOPED_TRACE(std::to_string(fills) + " " + std::to_string(target));
+            ServiceFade::FadeScreen(0, 0, nullptr);
+            notes.clear();
+            fills ? ServiceFade::FadeScreenFillAmount(target, 0, nullptr, false)
+                  : ServiceFade::FadeScreen(target, 0, nullptr);
+            EXPECT_EQ(notes, darkens ? Notes{"dark"} : Notes{});
+            if (!fills) EXPECT_EQ(IsCovered(), darkens);
+        }
+    }
+}
+
 TEST_F(FadeTest, WithoutADurationItIsOverAtOnceAndAColourHoldsForOneFade) {
     EXPECT_FALSE(ServiceFade::FadeScreen(0.5f, 0, Noting("half")));
     EXPECT_FALSE(IsCovered());
