@@ -45,6 +45,7 @@ TEST_F(ToolButtons, AToolsWorkingEndIsUnderTheFingerAndADragRightAfterAnotherIsI
     RunFor(1);
     Release();
     EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
+    RunFor(0.15);
     Hold("scissors", kOnHair, 30);
     EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
     EXPECT_FALSE(Visit().instrumentWorking);
@@ -113,6 +114,12 @@ TEST_F(ToolButtons, AnotherToolShutsTheColourPanelAndThePaintButtonOpensItAgain)
     EXPECT_FALSE(PaintsAreOut());
     OpenPaints();
     EXPECT_TRUE(PaintsAreOut());
+    // The paint button is still the one pressed, and gives way to the next tap on any tool.
+    Use("comb", kOnHair);
+    Tap("comb");
+    RunFor(1.1);
+    EXPECT_TRUE(PaintsAreOut());
+    EXPECT_EQ(State().activeButton, Get<Button>("comb"));
 }
 
 TEST_F(ToolButtons, ABrushHeldWhileItsPanelClosesIsBackInItsCupTheNextTime) {
