@@ -108,6 +108,17 @@ TEST_F(ToolButtons, EveryPotGivesTheColourThatItShows) {
     }
 }
 
+TEST_F(ToolButtons, ThePotsComingOutForTheFirstTimeInAVisitMakeThePaintWhite) {
+    ColourPanelController::colour = {1, 0, 0}; // as the last visit left it
+    OpenPaints();
+    EXPECT_EQ(ColourPanelController::colour, kWhite);
+    Tap("Pots/red");
+    Tap("ClosePaints");
+    RunFor(0.3);
+    OpenPaints();
+    EXPECT_EQ(ColourPanelController::colour, Color(1, 0, 0));
+}
+
 TEST_F(ToolButtons, AnotherToolShutsTheColourPanelAndThePaintButtonOpensItAgain) {
     OpenPaints();
     Use("comb", kOnHair);
