@@ -1,11 +1,14 @@
 #include "game/characters/accessory_holders.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/render/drawable.h"
 
 namespace game {
 namespace {
 
 constexpr float kPopSeconds = 0.35f;
+/// Far enough to the sides and below to leave all of a hairstyle under the brim.
+constexpr float kFar = 1e4f;
 
 } // namespace
 
@@ -26,6 +29,28 @@ void DressAndAccsesoryHandler::DeactiveAccesory(const Ref<Image>& image, const I
 void DressAndAccsesoryHandler::WhenCreated() {
     _startSize = Self()->LocalScale();
     if (List().empty()) List() = Self()->Children();
+}
+
+void HairUnderHat::LateUpdate() {
+    const bool worn = IsWorn();
+    if (!worn && !_clipping) return;
+    if (!worn) return Clip(std::nullopt);
+    // Ahead of the drawing, and after the animation has moved the head, so the cut keeps up with the hat.
+    const float top = (Self()->Placement() * Vec2(0, brim)).y;
+    Clip(Rect{{-kFar, -kFar}, {kFar, top}});
+}
+
+bool HairUnderHat::IsWorn() const {
+    const auto& hats = Self()->Children();
+    return std::any_of(hats.begin(), hats.end(), [](const Ref<SceneObject>& hat) { return hat->IsActiveSelf(); });
+}
+
+void HairUnderHat::Clip(const std::optional<Rect>& clip) {
+    _clipping = clip.has_value();
+    const Ref<AHaracterController> client = Self()->GetComponentInParents<AHaracterController>();
+    if (!client || !client->startHairSryle) return;
+    for (const Ref<Drawable>& drawn : client->startHairSryle->GetComponentsInChildren<Drawable>(Inactive::Include))
+        drawn->clip = clip;
 }
 
 } // namespace game
