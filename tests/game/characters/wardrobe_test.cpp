@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "game/characters/accessory_holders.h"
 #include "game/characters/character_test.h"
 
 namespace {
@@ -33,6 +34,15 @@ protected:
             for (const std::string& name : names) EXPECT_NO_THROW(skeleton.SetAttachment(slot, name)) << name;
     }
 
+    /// The clip of each thing drawn of the hairstyle that the client wears, shown or not.
+    static std::vector<std::optional<Rect>> HairClips(const Ref<AHaracterController>& client) {
+        std::vector<std::optional<Rect>> clips;
+        for (const Ref<Drawable>& drawn : client->startHairSryle->GetComponentsInChildren<Drawable>(Inactive::Include))
+            clips.push_back(drawn->clip);
+        EXPECT_GE(clips.size(), 100U);
+        return clips;
+    }
+
     /// What a crowd is dressed from.
     static Names Numbered(int last, std::string_view ending) {
         Names names;
@@ -61,6 +71,54 @@ TEST_F(Wardrobe, EveryClientCanWearAllThatItsPanelsShowAndAllThatACrowdDraws) {
         for (const Names& names : {Pictures(own + "shoose"), Numbered(18, "s")})
             ExpectAttachments(*client->animator, {"ShoesL", "ShoesR"}, names);
     }
+}
+
+TEST_F(Wardrobe, AHatHidesTheHairAboveItsBrimWhateverTheHairstyleAndGivesItBackWhenItComesOff) {
+    EnterSalon();
+    using testing::Each;
+    using testing::Eq;
+    for (const Personage boy : {Personage::DogBoy, Personage::GirafeBoy, Personage::HippoBoy, Personage::HrinoBoy,
+                                Personage::PandaBoy, Personage::RaccoonBoy}) {
+        SCOPED_TRACE(EnumName(boy));
+        const Ref<AHaracterController> client = Make(boy);
+        Frames();
+        for (const Ref<SceneObject>& hat : client->HatsBants) {
+            SCOPED_TRACE(hat->Name());
+            hat->SetActive(true);
+            Frames();
+            // The cut lies in the lowest third of what is drawn of the hat, which hides it.
+            const Rect drawn = hat->GetComponent<SpriteRenderer>()->WorldBounds();
+            const std::vector<std::optional<Rect>> clips = HairClips(client);
+            ASSERT_TRUE(clips.front());
+            EXPECT_THAT(clips, Each(Eq(clips.front())));
+            EXPECT_GT(clips.front()->max.y, drawn.min.y);
+            EXPECT_LT(clips.front()->max.y, drawn.min.y + drawn.Height() / 3);
+            EXPECT_LT(clips.front()->min.y, drawn.min.y - 100);
+            EXPECT_GT(clips.front()->Width(), 100);
+            hat->SetActive(false);
+            Frames();
+            EXPECT_THAT(HairClips(client), Each(Eq(std::nullopt)));
+        }
+    }
+}
+
+TEST_F(Wardrobe, AHairstyleThatTheElixirBringsUnderAHatIsPressedDownAndABowPressesNone) {
+    EnterSalon();
+    const Ref<AHaracterController> boy = Make(Personage::DogBoy);
+    boy->HatsBants.front()->SetActive(true);
+    Frames();
+    ASSERT_TRUE(HairClips(boy).front());
+    Destroy(boy->startHairSryle);
+    boy->SetHairStyle(1);
+    Frames();
+    const std::vector<std::optional<Rect>> clips = HairClips(boy);
+    ASSERT_TRUE(clips.front());
+    EXPECT_THAT(clips, testing::Each(testing::Eq(clips.front())));
+
+    const Ref<AHaracterController> girl = Make(Personage::GirafeGirl);
+    girl->HatsBants.front()->SetActive(true);
+    Frames();
+    EXPECT_THAT(HairClips(girl), testing::Each(testing::Eq(std::nullopt)));
 }
 
 } // namespace
