@@ -31,22 +31,14 @@ void DressAndAccsesoryHandler::WhenCreated() {
     if (List().empty()) List() = Self()->Children();
 }
 
+// After the animation has moved the head, and every frame, so that the cut keeps up with the hat and reaches a
+// hairstyle that the elixir brings.
 void HairUnderHat::LateUpdate() {
-    const bool worn = IsWorn();
-    if (!worn && !_clipping) return;
-    if (!worn) return Clip(std::nullopt);
-    // Ahead of the drawing, and after the animation has moved the head, so the cut keeps up with the hat.
     const float top = (Self()->Placement() * Vec2(0, brim)).y;
     Clip(Rect{{-kFar, -kFar}, {kFar, top}});
 }
 
-bool HairUnderHat::IsWorn() const {
-    const auto& hats = Self()->Children();
-    return std::any_of(hats.begin(), hats.end(), [](const Ref<SceneObject>& hat) { return hat->IsActiveSelf(); });
-}
-
 void HairUnderHat::Clip(const std::optional<Rect>& clip) {
-    _clipping = clip.has_value();
     const Ref<AHaracterController> client = Self()->GetComponentInParents<AHaracterController>();
     if (!client || !client->startHairSryle) return;
     for (const Ref<Drawable>& drawn : client->startHairSryle->GetComponentsInChildren<Drawable>(Inactive::Include))

@@ -60,13 +60,12 @@ private:
     Items& List() override { return glassesList; }
 };
 
-/// On the holder of hats: while one of them is worn, the client's hair is not drawn above its brim, as if the hat
-/// pressed it down. Only what is drawn changes; the curls keep their lengths and turns, and get all of it back when the
-/// hat comes off.
+/// On a hat: while it is worn, the client's hair is not drawn above its brim, as if the hat pressed it down. Only what
+/// is drawn changes; the curls keep their lengths and turns, and get all of it back when the hat comes off.
 class HairUnderHat final : public Component {
 public:
-    /// The height of the brim in this object's units, a little above the hat's lower edge so that the hat hides the
-    /// cut while the head tilts.
+    /// The height of the brim in the hat's own units, a little above its lower edge, so that the hat hides the cut
+    /// while the head tilts.
     float brim = 0;
 
     void Describe(Fields& fields) override { fields("brim", brim); }
@@ -74,11 +73,8 @@ public:
     void WhenDisabled() override { Clip(std::nullopt); }
 
 private:
-    bool IsWorn() const;
     /// Sets the clip of all that is drawn of the hairstyle that the client wears now, shown or not.
     void Clip(const std::optional<Rect>& clip);
-
-    bool _clipping = false;
 };
 
 } // namespace game

@@ -73,16 +73,17 @@ TEST_F(Wardrobe, EveryClientCanWearAllThatItsPanelsShowAndAllThatACrowdDraws) {
     }
 }
 
-TEST_F(Wardrobe, AHatHidesTheHairAboveItsBrimWhateverTheHairstyleAndGivesItBackWhenItComesOff) {
+// The boys' hats, and the one hat among the girls' bows.
+TEST_F(Wardrobe, AHatHidesTheHairAboveItsBrimAndGivesItBackWhenItComesOff) {
     EnterSalon();
     using testing::Each;
     using testing::Eq;
-    for (const Personage boy : {Personage::DogBoy, Personage::GirafeBoy, Personage::HippoBoy, Personage::HrinoBoy,
-                                Personage::PandaBoy, Personage::RaccoonBoy}) {
-        SCOPED_TRACE(EnumName(boy));
-        const Ref<AHaracterController> client = Make(boy);
+    for (const Ref<SceneObject>& original : Resources::LoadAll<SceneObject>("Clients")) {
+        SCOPED_TRACE(original->Name());
+        const auto client = Instantiate(original)->GetComponent<AHaracterController>();
         Frames();
         for (const Ref<SceneObject>& hat : client->HatsBants) {
+            if (client->sex == Gender::female && hat->Name() != "bonnet") continue;
             SCOPED_TRACE(hat->Name());
             hat->SetActive(true);
             Frames();
@@ -116,7 +117,8 @@ TEST_F(Wardrobe, AHairstyleThatTheElixirBringsUnderAHatIsPressedDownAndABowPress
     EXPECT_THAT(clips, testing::Each(testing::Eq(clips.front())));
 
     const Ref<AHaracterController> girl = Make(Personage::GirafeGirl);
-    girl->HatsBants.front()->SetActive(true);
+    for (const Ref<SceneObject>& bow : girl->HatsBants)
+        if (bow->Name() != "bonnet") bow->SetActive(true);
     Frames();
     EXPECT_THAT(HairClips(girl), testing::Each(testing::Eq(std::nullopt)));
 }
