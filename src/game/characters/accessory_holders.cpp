@@ -1,7 +1,7 @@
 #include "game/characters/accessory_holders.h"
 
 #include "engine/animation/tweens.h"
-#include "engine/render/drawable.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace game {
 namespace {
@@ -34,15 +34,25 @@ void DressAndAccsesoryHandler::WhenCreated() {
 // After the animation has moved the head, and every frame, so that the cut keeps up with the hat and reaches a
 // hairstyle that the elixir brings.
 void HairUnderHat::LateUpdate() {
-    const float top = (Self()->Placement() * Vec2(0, brim)).y;
-    Clip(Rect{{-kFar, -kFar}, {kFar, top}});
+    const Rect hat = Self()->GetComponent<SpriteRenderer>()->WorldBounds();
+    const float underBrim = (Self()->Placement() * Vec2(0, brim)).y;
+    const float beside = (underBrim + hat.max.y) / 2;
+    for (const Ref<Drawable>& drawn : Hair()) {
+        const auto* lock = dynamic_cast<const SpriteRenderer*>(drawn.Get());
+        const float middle = lock ? lock->WorldBounds().Center().x : hat.Center().x;
+        const bool outside = middle < hat.min.x || middle > hat.max.x;
+        drawn->clip = Rect{{-kFar, -kFar}, {kFar, outside ? beside : underBrim}};
+    }
 }
 
-void HairUnderHat::Clip(const std::optional<Rect>& clip) {
+void HairUnderHat::WhenDisabled() {
+    for (const Ref<Drawable>& drawn : Hair()) drawn->clip.reset();
+}
+
+std::vector<Ref<Drawable>> HairUnderHat::Hair() const {
     const Ref<AHaracterController> client = Self()->GetComponentInParents<AHaracterController>();
-    if (!client || !client->startHairSryle) return;
-    for (const Ref<Drawable>& drawn : client->startHairSryle->GetComponentsInChildren<Drawable>(Inactive::Include))
-        drawn->clip = clip;
+    if (!client || !client->startHairSryle) return {};
+    return client->startHairSryle->GetComponentsInChildren<Drawable>(Inactive::Include);
 }
 
 } // namespace game

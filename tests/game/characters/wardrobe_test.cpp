@@ -87,15 +87,21 @@ TEST_F(Wardrobe, AHatHidesTheHairAboveItsBrimAndGivesItBackWhenItComesOff) {
             SCOPED_TRACE(hat->Name());
             hat->SetActive(true);
             Frames();
-            // The cut lies in the lowest third of what is drawn of the hat, which hides it.
+            // Over the hat the cut lies in the lowest quarter of what is drawn of it, which hides the cut; beside it a
+            // lock may stick out from under the brim, but not as high as the top third of the hat.
             const Rect drawn = hat->GetComponent<SpriteRenderer>()->WorldBounds();
-            const std::vector<std::optional<Rect>> clips = HairClips(client);
-            ASSERT_TRUE(clips.front());
-            EXPECT_THAT(clips, Each(Eq(clips.front())));
-            EXPECT_GT(clips.front()->max.y, drawn.min.y);
-            EXPECT_LT(clips.front()->max.y, drawn.min.y + drawn.Height() / 3);
-            EXPECT_LT(clips.front()->min.y, drawn.min.y - 100);
-            EXPECT_GT(clips.front()->Width(), 100);
+            int over = 0, misplaced = 0;
+            for (const Ref<SpriteRenderer>& lock : client->startHairSryle->GetComponentsInChildren<SpriteRenderer>()) {
+                ASSERT_TRUE(lock->clip);
+                const float middle = lock->WorldBounds().Center().x;
+                const bool overHat = middle > drawn.min.x && middle < drawn.max.x;
+                const float cut = lock->clip->max.y, highest = drawn.min.y + drawn.Height() * (overHat ? 0.25f : 0.67f);
+                misplaced += cut < drawn.min.y || cut > highest || lock->clip->min.y > drawn.min.y - 100 ||
+                             lock->clip->Width() < 100;
+                over += overHat;
+            }
+            EXPECT_EQ(misplaced, 0);
+            EXPECT_GT(over, 20);
             hat->SetActive(false);
             Frames();
             EXPECT_THAT(HairClips(client), Each(Eq(std::nullopt)));
@@ -112,9 +118,7 @@ TEST_F(Wardrobe, AHairstyleThatTheElixirBringsUnderAHatIsPressedDownAndABowPress
     Destroy(boy->startHairSryle);
     boy->SetHairStyle(1);
     Frames();
-    const std::vector<std::optional<Rect>> clips = HairClips(boy);
-    ASSERT_TRUE(clips.front());
-    EXPECT_THAT(clips, testing::Each(testing::Eq(clips.front())));
+    EXPECT_THAT(HairClips(boy), testing::Each(testing::Ne(std::nullopt)));
 
     const Ref<AHaracterController> girl = Make(Personage::GirafeGirl);
     for (const Ref<SceneObject>& bow : girl->HatsBants)
