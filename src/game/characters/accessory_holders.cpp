@@ -9,6 +9,8 @@ namespace {
 constexpr float kPopSeconds = 0.35f;
 /// Far enough to the sides and below to leave all of a hairstyle under the brim.
 constexpr float kFar = 1e4f;
+/// What a curl is tagged.
+constexpr std::string_view kLockTag = "Hair";
 
 } // namespace
 
@@ -38,9 +40,11 @@ void HairUnderHat::LateUpdate() {
     const float underBrim = (Self()->Placement() * Vec2(0, brim)).y;
     const float beside = (underBrim + hat.max.y) / 2;
     for (const Ref<Drawable>& drawn : Hair()) {
-        const auto* lock = dynamic_cast<const SpriteRenderer*>(drawn.Get());
+        // Foam is cut at the brim all over: drawn in the order in which it was made, it would otherwise break into as
+        // many batches as it has bubbles.
+        const auto* lock = drawn->Self()->tag == kLockTag ? dynamic_cast<const SpriteRenderer*>(drawn.Get()) : nullptr;
         const float middle = lock ? lock->WorldBounds().Center().x : hat.Center().x;
-        const bool outside = middle < hat.min.x || middle > hat.max.x;
+        const bool outside = std::abs(middle - hat.Center().x) > reach * hat.Width() / 2;
         drawn->clip = Rect{{-kFar, -kFar}, {kFar, outside ? beside : underBrim}};
     }
 }
