@@ -87,14 +87,15 @@ TEST_F(Wardrobe, AHatHidesTheHairAboveItsBrimAndGivesItBackWhenItComesOff) {
             SCOPED_TRACE(hat->Name());
             hat->SetActive(true);
             Frames();
-            // Over the hat the cut lies in the lowest quarter of what is drawn of it, which hides the cut; beside it a
-            // lock may stick out from under the brim, but not as high as the top third of the hat.
+            // Under the brim the cut lies in the lowest quarter of what is drawn of the hat, which hides the cut;
+            // beside it a lock may stick out, but not as high as the top third of the hat.
             const Rect drawn = hat->GetComponent<SpriteRenderer>()->WorldBounds();
+            const float reach = hat->GetComponent<HairUnderHat>()->reach * drawn.Width() / 2;
             int over = 0, misplaced = 0;
             for (const Ref<SpriteRenderer>& lock : client->startHairSryle->GetComponentsInChildren<SpriteRenderer>()) {
                 ASSERT_TRUE(lock->clip);
                 const float middle = lock->WorldBounds().Center().x;
-                const bool overHat = middle > drawn.min.x && middle < drawn.max.x;
+                const bool overHat = std::abs(middle - drawn.Center().x) < reach;
                 const float cut = lock->clip->max.y, highest = drawn.min.y + drawn.Height() * (overHat ? 0.25f : 0.67f);
                 misplaced += cut < drawn.min.y || cut > highest || lock->clip->min.y > drawn.min.y - 100 ||
                              lock->clip->Width() < 100;
