@@ -44,7 +44,7 @@ void HairUnderHat::LateUpdate() {
         // many batches as it has bubbles.
         const auto* lock = drawn->Self()->tag == kLockTag ? dynamic_cast<const SpriteRenderer*>(drawn.Get()) : nullptr;
         const float middle = lock ? lock->WorldBounds().Center().x : hat.Center().x;
-        const bool outside = std::abs(middle - hat.Center().x) > reach * hat.Width() / 2;
+        const bool outside = middle < hat.min.x || middle > hat.max.x;
         drawn->clip = Rect{{-kFar, -kFar}, {kFar, outside ? beside : underBrim}};
     }
 }

@@ -68,11 +68,8 @@ public:
     /// The height of the brim in the hat's own units, a little above its lower edge, so that the hat hides the cut
     /// while the head tilts.
     float brim = 0;
-    /// The share of the hat's width, about its middle, over which its brim hangs low enough to hide the cut. A brim
-    /// that curls up at its ends covers less.
-    float reach = 1;
 
-    void Describe(Fields& fields) override { fields("brim", brim)("reach", reach); }
+    void Describe(Fields& fields) override { fields("brim", brim); }
     void LateUpdate() override;
     void WhenDisabled() override;
 

@@ -90,12 +90,11 @@ TEST_F(Wardrobe, AHatHidesTheHairAboveItsBrimAndGivesItBackWhenItComesOff) {
             // Under the brim the cut lies in the lowest quarter of what is drawn of the hat, which hides the cut;
             // beside it a lock may stick out, but not as high as the top third of the hat.
             const Rect drawn = hat->GetComponent<SpriteRenderer>()->WorldBounds();
-            const float reach = hat->GetComponent<HairUnderHat>()->reach * drawn.Width() / 2;
             int over = 0, misplaced = 0;
             for (const Ref<SpriteRenderer>& lock : client->startHairSryle->GetComponentsInChildren<SpriteRenderer>()) {
                 ASSERT_TRUE(lock->clip);
                 const float middle = lock->WorldBounds().Center().x;
-                const bool overHat = std::abs(middle - drawn.Center().x) < reach;
+                const bool overHat = middle > drawn.min.x && middle < drawn.max.x;
                 const float cut = lock->clip->max.y, highest = drawn.min.y + drawn.Height() * (overHat ? 0.25f : 0.67f);
                 misplaced += cut < drawn.min.y || cut > highest || lock->clip->min.y > drawn.min.y - 100 ||
                              lock->clip->Width() < 100;
