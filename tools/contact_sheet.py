@@ -3,13 +3,19 @@
 for each screen shape, so that the pictures and layouts can be looked at side by side.
 
     tools/contact_sheet.py OUT_DIR [NAME_PATTERN [REFERENCE.png]]
+    tools/contact_sheet.py OUT_DIR --hair [CLIENT_PATTERN]
 
-It drives build/playtest and montages with ImageMagick, which neither ./run nor ./test needs
-(apt-get install --no-install-recommends imagemagick). A reference picture, when given, comes first on each sheet.
-The sheets are OUT_DIR/sheet-4x3.png and so on.
+It drives build/playtest (or the one named by $PLAYTEST) and montages with ImageMagick, which neither ./run nor ./test
+needs (apt-get install --no-install-recommends imagemagick). A reference picture, when given, comes first on each
+sheet. The sheets are OUT_DIR/sheet-4x3.png and so on.
+
+With --hair it plays a visit for each client at 16:9 instead, working the hair as a child would, and shoots every
+state that a tool leaves: OUT_DIR/hair-CLIENT.png, with the single shots in OUT_DIR/hair/CLIENT/.
 """
+import concurrent.futures
 import json
 import math
+import os
 import pathlib
 import re
 import shutil
@@ -18,7 +24,7 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-PLAYTEST = ROOT / "build" / "playtest"
+PLAYTEST = pathlib.Path(os.environ.get("PLAYTEST", ROOT / "build" / "playtest"))
 SIZES = {"4x3": "1024x768", "16x9": "1280x720", "20x9": "1600x720"}
 
 # A visit that has been played before, so that no first-play hint covers a panel.
@@ -56,9 +62,10 @@ def scenes():
 class Game:
     """One playtest, spoken to a command at a time."""
 
-    def __init__(self, folder, options):
+    def __init__(self, folder, options, env=None):
         self.proc = subprocess.Popen(f"'{PLAYTEST}' --data '{folder}/data' {options} 2>'{folder}/log'", shell=True,
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                     env=dict(os.environ, **(env or {})))
 
     def say(self, command):
         self.proc.stdin.write(command + "\n")
@@ -138,10 +145,167 @@ def candy_win(folder, size, shot):
     game.close()
 
 
+CLIENTS = ["DogBoy", "GirafeGirl", "PandaBoy", "CatGirl", "HippoBoy", "HrinoGirl", "RaccoonBoy", "GirafeBoy",
+           "PandaGirl", "HrinoBoy"]
+COLOURS = ["red", "magenta", "orange", "yellow", "green", "blue", "darkBlue", "violet", "brown", "black", "white"]
+LEFT, RIGHT = "Tools/Cabinets/LeftCabinet/{}/Picture", "Tools/Cabinets/RightCabinet/{}/Picture"
+POTS = "Tools/Cabinets/ColourPanel/Pots/{}"
+BRUSH = "Tools/Cabinets/ColourPanel/Dip/PaintBrush"
+# Growth takes a small share of what is left on every touch, so the balm goes round the head until the hair is
+# nearly at its longest.
+LONGEST, MOST_ROUNDS = 1.3, 40
+
+
+class Visit:
+    """A client in the salon chair, in a cape, worked tool by tool."""
+
+    def __init__(self, folder, client):
+        fresh(folder, dict(PLAYED, CurrentClient=client))
+        self.client = client
+        # No card of the ads' stand-in comes between the salon and the fitting room.
+        self.game = Game(folder, "--scene OutSalon --size 1280x720", env={"ADS_STAND_IN": "off"})
+        for line in ["until OutSalon", "until InSalonInstrumentSkins 60", "wait 1", "tap Canvas/TopBar/Next",
+                     "until InSalon", "wait 1.1", "drag HangingCape to 640 500", "wait 2"]:
+            self.say(line)
+
+    def say(self, command):
+        answer = self.game.say(command)
+        if "error" in answer:
+            print(f"  {self.client}: {command}: {answer['error']}", file=sys.stderr)
+        return answer
+
+    def curls(self):
+        """The middle of every curl on the client, from the top of the head down."""
+        dump = self.say("dump")
+        found = [o for o in dump.get("objects", []) if o["tag"] == "Hair" and o["path"].startswith(self.client)]
+        return sorted(found, key=lambda o: (round(o["at"][1] / 40), o["at"][0]))
+
+    def lengths(self):
+        return sorted(curl["scale"][1] for curl in self.curls())
+
+    def stroke(self, tool, points, step=12):
+        """Takes the tool from its place along the points, a finger's frame at a time, and lets go."""
+        self.say(f"down {tool}")
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            count = max(1, int(math.hypot(bx - ax, by - ay) / step))
+            for k in range(1, count + 1):
+                self.say(f"move {ax + (bx - ax) * k / count:.0f} {ay + (by - ay) * k / count:.0f}")
+        self.say("up")
+
+    def over_curls(self, tool, rounds=1):
+        for _ in range(rounds):
+            self.stroke(tool, [tuple(curl["at"]) for curl in self.curls()])
+
+    def head(self):
+        dump = self.say("dump")
+        for item in dump.get("objects", []):
+            if item["path"] == f"{self.client}/Skull/Golova":
+                return item["at"]
+        return [640, 330]
+
+    def shot(self, path):
+        self.say("wait 0.6")
+        self.say(f"shot {path}")
+
+
+def hair_states(visit):
+    """Yields the name of each state once the hair is in it."""
+    x, y = visit.head()
+    top = y - 300
+    yield "1 as it comes"
+    for style in ["2", "3"]:
+        visit.say(f"tap {RIGHT.format('elixir')}")
+        visit.say("wait 2.5")
+        yield f"{style} as it comes"
+    visit.say(f"tap {RIGHT.format('elixir')}")
+    visit.say("wait 2.5")
+    visit.over_curls(LEFT.format("shampoo"), rounds=2)
+    yield "foamed"
+    visit.stroke(LEFT.format("shower"), [(x - 320, top), (x + 320, top), (x - 320, top)], step=8)
+    visit.say("wait 1.5")
+    yield "washed"
+    visit.over_curls(LEFT.format("towel"))
+    yield "towelled"
+    visit.stroke(LEFT.format("dryer"), [(x - 380, y + 40), (x - 200, top), (x + 200, top), (x + 380, y + 40)], step=6)
+    yield "dried"
+    visit.stroke(LEFT.format("comb"), [(x - 260, top + 60), (x + 260, top + 60), (x + 260, y), (x - 260, y)], step=30)
+    yield "combed"
+    visit.say(f"tap {RIGHT.format('brush')}")
+    visit.say("wait 1.2")
+    for colour in COLOURS:
+        visit.say(f"tap {POTS.format(colour)}")
+        visit.say("wait 0.3")
+        visit.over_curls(BRUSH)
+        yield colour
+    visit.say("tap Tools/Cabinets/ColourPanel/ClosePaints")
+    visit.say("wait 1")
+    visit.over_curls(LEFT.format("scissors"), rounds=2)
+    yield "cut short"
+    visit.over_curls(RIGHT.format("shaver"))
+    yield "shaved"
+    for _ in range(MOST_ROUNDS):
+        lengths = visit.lengths()
+        if not lengths or lengths[len(lengths) // 4] >= LONGEST:
+            break
+        visit.over_curls(RIGHT.format("balm"))
+    yield "grown to the longest"
+    visit.over_curls(RIGHT.format("curler"))
+    yield "curled"
+    visit.over_curls(RIGHT.format("straightener"))
+    yield "straightened"
+    visit.say("tap HeadButton")
+    visit.say("wait 1.2")
+    panel = [o for o in visit.say("dump").get("objects", [])
+             if "AccessoryController" in o["components"] and o["components"].get("Image", {}).get("enabled", True)]
+    if panel:
+        item = min(panel, key=lambda o: o["at"][1])
+        visit.say(f"drag {item['at'][0]:.0f} {item['at'][1]:.0f} to {x:.0f} {y - 120:.0f}")
+    yield "under a hat"
+    visit.say("tap Next")
+    visit.say("until DesignerScene")
+    visit.say("wait 2")
+    yield "fitting room"
+    visit.say("wait 8")
+    visit.say("tap Next")
+    visit.say("until OutSalon")
+    visit.say("wait 4")
+    yield "reception"
+    visit.say("until OutInStreet2 90")
+    visit.say("wait 6")
+    yield "street"
+
+
+def hair_sheet(out, client):
+    shots = out / "hair" / client
+    shots.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        visit = Visit(pathlib.Path(scratch), client)
+        taken = []
+        for state in hair_states(visit):
+            shot = shots / f"{len(taken) + 1:02d} {state}.png"
+            visit.shot(shot)
+            taken.append(shot)
+        visit.game.close()
+    taken = [s for s in taken if s.exists()]
+    subprocess.run(["montage", "-font", "DejaVu-Sans", "-label", "%t", *map(str, taken), "-geometry", "400x225>+4+4",
+                    "-tile", "6x", "-title", client, "-background", "#FFF8F0", str(out / f"hair-{client}.png")],
+                   check=True)
+    return client
+
+
+def hair_main(out, pattern):
+    chosen = [client for client in CLIENTS if pattern.search(client)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=5) as pool:
+        for client in pool.map(lambda client: hair_sheet(out, client), chosen):
+            print(f"hair {client}", file=sys.stderr)
+
+
 def main():
     out = pathlib.Path(sys.argv[1]).resolve()
-    pattern = re.compile(sys.argv[2] if len(sys.argv) > 2 else ".")
     out.mkdir(parents=True, exist_ok=True)
+    if len(sys.argv) > 2 and sys.argv[2] == "--hair":
+        return hair_main(out, re.compile(sys.argv[3] if len(sys.argv) > 3 else "."))
+    pattern = re.compile(sys.argv[2] if len(sys.argv) > 2 else ".")
     with tempfile.TemporaryDirectory() as scratch:
         folder = pathlib.Path(scratch)
         for shape, size in SIZES.items():
@@ -163,7 +327,8 @@ def main():
             shots = [s for s in shots if s.exists()]
             if len(sys.argv) > 3 and pathlib.Path(sys.argv[3]).exists():
                 shots.insert(0, pathlib.Path(sys.argv[3]))
-            subprocess.run(["montage", "-label", "%t", *map(str, shots), "-geometry", "400x300>+6+6", "-tile", "5x",
+            subprocess.run(["montage", "-font", "DejaVu-Sans", "-label", "%t", *map(str, shots), "-geometry",
+                            "400x300>+6+6", "-tile", "5x",
                             "-title", shape, "-background", "#FFF8F0",
                             str(out / f"sheet-{shape}.png")], check=True)
 
