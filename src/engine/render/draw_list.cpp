@@ -71,6 +71,51 @@ void DrawList::DrawSprite(const Sprite& sprite, const Affine& placement, Color t
     if (sprite.gloss.texture && taken != kClear) AddPatch(sprite.gloss, {}, toScreen, taken, true);
 }
 
+void DrawList::DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) {
+    if (!sprite.texture || tint.a <= 0) return;
+    const Affine toScreen = _toScreen * placement;
+    const Color color = Premultiplied(tint), taken{color.a - color.r, color.a - color.g, color.a - color.b, 0};
+    const bool glossy = sprite.gloss.texture && taken != kClear;
+    for (const Band& band : bands) {
+        AddBand(sprite, sprite.outline, toScreen, band, color);
+        if (glossy) AddBand(sprite.gloss, {}, toScreen, band, taken);
+    }
+}
+
+void DrawList::AddBand(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, const Band& band,
+                       Color premultiplied) {
+    const Rect& box = patch.bounds;
+    const float low = std::max(band.from, box.min.y), high = std::min(band.to, box.max.y);
+    if (high <= low || band.drawnTo == band.drawnFrom || band.to <= band.from) return;
+
+    // Cuts the outline, in the units of the bounds, to the band: first below its top, then above its foot.
+    _cut.clear();
+    for (const Vec2& at : outline.empty() ? std::span<const Vec2>(kUnitSquare) : outline) _cut.push_back(box.At(at));
+    const auto keep = [&](float limit, float side) {
+        _kept.clear();
+        for (std::size_t index = 0; index < _cut.size(); ++index) {
+            const Vec2 a = _cut[index], b = _cut[(index + 1) % _cut.size()];
+            const float depthA = side * (limit - a.y), depthB = side * (limit - b.y);
+            if (depthA >= 0) _kept.push_back(a);
+            if ((depthA >= 0) != (depthB >= 0)) _kept.push_back(glm::mix(a, b, depthA / (depthA - depthB)));
+        }
+        std::swap(_cut, _kept);
+    };
+    keep(high, 1);
+    keep(low, -1);
+    if (_cut.size() < 3) return;
+
+    const float stretch = (band.drawnTo - band.drawnFrom) / (band.to - band.from);
+    const Pixel color = Pixel::From(premultiplied);
+    const std::size_t first = _points.size();
+    for (const Vec2& at : _cut) {
+        const Vec2 drawn(at.x, band.drawnFrom + (at.y - band.from) * stretch);
+        _points.push_back({toScreen * drawn, patch.uvMin + (patch.uvMax - patch.uvMin) * ((at - box.min) / box.Size()),
+                           color});
+    }
+    ClosePolygon(first, patch.texture.Get(), true);
+}
+
 void DrawList::DrawPolygon(const Texture* texture, std::span<const Vertex> corners) {
     const auto shows = [](const Vertex& corner) { return corner.color.a > 0; };
     if (corners.size() < 3 || std::none_of(corners.begin(), corners.end(), shows)) return;

@@ -39,6 +39,7 @@ public:
     void ResetClips() { _clips.resize(1); }
 
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) override;
+    void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) override;
     void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) override;
     void PushClip(const Rect& world) override;
     void PopClip() override;
@@ -57,6 +58,9 @@ private:
     bool FillsScreen(const Affine& unitSquare) const;
     void AddPatch(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, Color premultiplied,
                   bool blends);
+    /// The part of the patch that lies in the band, with its outline cut to it.
+    void AddBand(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, const Band& band,
+                 Color premultiplied);
     /// Makes triangles of the points from `first` on, or drops them when they are out of sight.
     void ClosePolygon(std::size_t first, const Texture* texture, bool blends);
     /// The batch that a polygon joins: the latest with its settings, unless a later one lies in its way; or a new one.
@@ -70,6 +74,8 @@ private:
     std::vector<Point> _points;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// Room for cutting outlines.
+    std::vector<Vec2> _cut, _kept;
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ void LoadSprite(const Resource& resource, const Resources::Publish& publish) {
     if (const Data* gloss = data.Find("gloss")) ReadPatch(sprite->gloss, *gloss);
     if (const Data* outline = data.Find("outline")) sprite->outline = ReadValue<std::vector<Vec2>>(*outline);
     if (const Data* opaque = data.Find("opaque")) sprite->opaque = opaque->AsBool();
+    if (const Data* tiles = data.Find("tiles")) sprite->tiles = tiles->AsBool();
     if (const Data* border = data.Find("border")) {
         const auto widths = ReadValue<std::vector<float>>(*border);
         sprite->border = {widths.at(0), widths.at(1), widths.at(2), widths.at(3)};

@@ -127,6 +127,7 @@ Data Describe(const Picture& picture, const Atlas& atlas) {
     if (picture.whole.pixels.IsOpaque()) sprite.Append("opaque", true);
     if (const auto& border = picture.border)
         sprite.Append("border", Data::List({border->left, border->bottom, border->right, border->top}));
+    if (picture.tiles) sprite.Append("tiles", true);
     sprite.source = picture.source;
     return sprite;
 }

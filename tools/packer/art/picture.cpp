@@ -181,6 +181,7 @@ Picture Render(const Drawing& drawing) {
     picture.whole.bleeds = drawing.frame || picture.whole.pixels.IsOpaque();
     picture.outline = Outline(picture.whole);
     picture.border = drawing.border;
+    picture.tiles = drawing.tiles;
     return picture;
 }
 

@@ -26,6 +26,7 @@ struct Picture {
     std::optional<Layer> gloss;
     std::vector<engine::Vec2> outline;
     std::optional<engine::Sprite::Border> border;
+    bool tiles = false;
 };
 
 /// Throws `DataError`.
