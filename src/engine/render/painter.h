@@ -30,7 +30,8 @@ public:
     virtual void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) {
         const Rect& bounds = sprite.bounds;
         for (const Band& band : bands) {
-            const float from = (band.from - bounds.min.y) / bounds.Height(), to = (band.to - bounds.min.y) / bounds.Height();
+            const float from = (band.from - bounds.min.y) / bounds.Height(),
+                        to = (band.to - bounds.min.y) / bounds.Height();
             const Rect drawn{{bounds.min.x, band.drawnFrom}, {bounds.max.x, band.drawnTo}};
             DrawRect(sprite.texture.Get(), placement, drawn, tint, sprite.UvAt({0, from}), sprite.UvAt({1, to}));
         }

@@ -17,6 +17,8 @@ public:
         Ref<Texture> texture;
         Rect bounds;
         Vec2 uvMin, uvMax;
+        /// As the sprite's, in fractions of its own bounds.
+        std::vector<Vec2> outline;
     };
 
     /// A new sprite of a whole texture. The pivot is a fraction of its size, from the lower left.

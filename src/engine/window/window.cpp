@@ -73,27 +73,6 @@ void Window::Draw() {
     Output& output = TheOutput();
     const DrawList& list = output.composer.Compose();
     output.statistics = {.drawCalls = int(list.Batches().size())};
-    if (std::getenv("FILL_DEBUG")) { // TEMP
-        double area = 0;
-        const auto pts = list.Points();
-        const auto idx = list.Indices();
-        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-            const Vec2 a = pts[idx[i]].position, b = pts[idx[i + 1]].position, c = pts[idx[i + 2]].position;
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-        static double sum = 0; static int n = 0; sum += area / (list.ScreenSize().x * list.ScreenSize().y); ++n;
-        if (n % 100 == 0) {
-            fprintf(stderr, "FILL %.3f screens, %zu tris\n", sum / n, idx.size() / 3);
-            for (const auto& batch : list.Batches()) {
-                double ba = 0;
-                for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-                    const Vec2 a = pts[idx[i]].position, b = pts[idx[i + 1]].position, c = pts[idx[i + 2]].position;
-                    ba += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-                }
-                fprintf(stderr, "  %s blend=%d tris=%u %.3f\n", batch.settings.texture ? std::string(batch.settings.texture->Name()).c_str() : "-", batch.settings.blends, batch.indexCount / 3, ba / (list.ScreenSize().x * list.ScreenSize().y));
-            }
-        }
-    }
     InDriver([&] { output.events ? output.device.DrawToWindow(list) : output.device.DrawOffscreen(list); });
     output.statistics.textureBytes = output.device.TextureBytes();
 }
