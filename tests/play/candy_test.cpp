@@ -94,6 +94,24 @@ TEST_F(CandyPlay, ALevelReachedFromTheMenuIsWonAndPaysThreeCoins) {
     EXPECT_EQ(result.pairsNext, 6);
 }
 
+// A child who does not win can always go: the home button, in the middle of a level, leads to the client choice and
+// pays nothing.
+TEST_F(CandyPlay, TheHomeButtonLeavesALevelUnwonForTheClientChoice) {
+    std::filesystem::create_directories(scratch.path + "/data");
+    WriteFile(scratch.path + "/data/settings.json", R"({"CountPairsCandy": 5, "FirstThreeInRow": 1, "CoinsCount": 2})");
+    Conversation game(scratch.path, "--scene MatchThree --seed 5");
+    game.Say("until MatchThree");
+    game.Say("wait 5");
+    ASSERT_TRUE(LinkAPair(game, CandiesIn(game.Say("dump"))));
+    game.Say("tap Canvas/TopBar/Home");
+    game.Say("until ChooseAClient");
+    const Data dump = game.Say("dump");
+    EXPECT_EQ(dump["scene"].AsText(), "ChooseAClient");
+    EXPECT_EQ(dump["store"]["CoinsCount"].AsInt(), 2);
+    EXPECT_EQ(dump["store"]["CountPairsCandy"].AsInt(), 5);
+    EXPECT_EQ(game.Finish(), 0) << ReadFile(scratch.path + "/log");
+}
+
 // The back key neither leaves the candy machine nor stops it.
 TEST_F(CandyPlay, TheBackKeyStaysAndAMonkeyBreaksNothing) {
     const auto dumps = Play("--scene MatchThree --seed 7",
