@@ -10,11 +10,13 @@
 #include "game/salon/button_bar.h"
 #include "game/salon/in_salon_panel_controller.h"
 #include "game/salon/in_salon_scene_controller.h"
+#include "game/salon/panel_controller.h"
 
 namespace game {
 
 using namespace MOX_Tutorials;
 using MOX::DelayedCallHandler;
+using Bar = InstrumentButtonsController;
 
 namespace {
 
@@ -115,6 +117,25 @@ void CapeSkinController::ShowFinger() {
         Drag(_cutFingerPosition, _hairPos.at(0), kCutHintSeconds).SetLoops(kCutHintLoops),
     });
     finger.Play();
+    if (_panelShown) finger.Hide();
+}
+
+void CapeSkinController::WhenEnabled() {
+    for (CallbackBool* pressed : {&Bar::buttonPressedBants(), &Bar::buttonPressedGlasses(), &Bar::buttonPressedBusi()})
+        *pressed += {this, &CapeSkinController::OnPanelShown};
+    APanelController::panelShowed() += {this, &CapeSkinController::OnPanelShown};
+}
+
+void CapeSkinController::WhenDisabled() {
+    for (CallbackBool* pressed : {&Bar::buttonPressedBants(), &Bar::buttonPressedGlasses(), &Bar::buttonPressedBusi()})
+        *pressed -= {this, &CapeSkinController::OnPanelShown};
+    APanelController::panelShowed() -= {this, &CapeSkinController::OnPanelShown};
+}
+
+void CapeSkinController::OnPanelShown(bool shown) {
+    _panelShown = shown;
+    if (!finger || _inSalonSceneController->CapeActive) return;
+    shown ? finger.Hide() : finger.Show();
 }
 
 void CapeSkinController::NextFinger() {

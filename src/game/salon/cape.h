@@ -38,9 +38,13 @@ public:
     void WhenLoaded() override;
     void WhenCreated() override;
     void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     void HangOnClient();
+    /// A chest of things to wear rests over the stand: the finger waits for it to close.
+    void OnPanelShown(bool shown);
     void FindTexture();
     void SlideIn();
     void TakeOff();
@@ -68,6 +72,7 @@ private:
     /// The scissors' hint ends on the first.
     std::vector<Ref<SceneObject>> _hairPos;
     MOX_Tutorials::FingerTutorial finger;
+    bool _panelShown = false;
 };
 
 /// The cape that a child drags from its stand to the client.
