@@ -153,6 +153,22 @@ TEST_F(DrawingTest, ClipsNestAndEndWithADrawableThatThrows) {
     for (const auto& [point, color] : points) EXPECT_TRUE(Shows(screen, point, color)) << point.x << ", " << point.y;
 }
 
+TEST_F(DrawingTest, ADrawableShowsOnlyWithinItsClipUntilItIsCleared) {
+    Show(
+        "Cut: {SpriteRenderer: {sprite: white}}\nWhole: {position: [1, 0], SpriteRenderer: {sprite: white, order: 1}}");
+    const Ref<SpriteRenderer> cut = Get("Cut")->GetComponent<SpriteRenderer>();
+    cut->clip = Rect{{-10, -10}, {10, 0}};
+    const Bitmap clipped = Window::Capture();
+    cut->clip.reset();
+    const Bitmap whole = Window::Capture();
+    const std::tuple<Vec2, Color, Color> points[] = {
+        {{200, 175}, kWhite, kWhite}, {{200, 225}, kBlack, kWhite}, {{300, 225}, kWhite, kWhite}};
+    for (const auto& [point, withClip, without] : points) {
+        EXPECT_TRUE(Shows(clipped, point, withClip)) << point.x << ", " << point.y;
+        EXPECT_TRUE(Shows(whole, point, without)) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(DrawingTest, DrawsNothingThatCannotBeSeen) {
     Show("A: {SpriteRenderer: {sprite: flag}}\n"
          "Outside: {position: [2.6, 0], SpriteRenderer: {sprite: white}}\n"
