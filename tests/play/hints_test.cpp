@@ -62,16 +62,23 @@ TEST_F(HintsPlay, TheSalonsFingersKeepOffTheClientsFace) {
     EXPECT_GE(scissors, 8);
 }
 
-// With a chest of hats over the stand, the cape's finger waits for it to close, and comes back then.
-TEST_F(HintsPlay, TheCapesFingerWaitsWhileAChestCoversTheStand) {
-    const auto dumps = Play("--scene InSalon", "until InSalon\nwait 1.5\ntap HeadButton\nwait 1.5\ndump\n"
-                                               "tap Panels/Head/Chest/Close\nwait 0.6\ndump\n"
-                                               "tap GlassesButton\nwait 0.6\ndump\n");
-    ASSERT_EQ(dumps.size(), 3u);
+// With a chest of things to wear over the stand, or over the scissors, the finger waits for it to close.
+TEST_F(HintsPlay, TheCapesFingerWaitsWhileAChestCoversWhatItShows) {
+    const auto dumps =
+        Play("--scene InSalon", "until InSalon\nwait 1.5\ntap HeadButton\nwait 1.5\ndump\n"
+                                "tap Panels/Head/Chest/Close\nwait 0.6\ndump\n"
+                                "tap GlassesButton\nwait 0.6\ndump\n"
+                                "tap Panels/Glasses/Chest/Close\nwait 0.6\n"
+                                "drag HangingCape to 640 500\nwait 0.5\ntap NeckButton\nwait 1.5\ndump\n"
+                                "tap Panels/Neck/Chest/Close\nwait 0.3\ndump\n"
+                                // once the hint is over, a chest that closes brings none back
+                                "wait 4\ntap HeadButton\nwait 1\ntap Panels/Head/Chest/Close\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 6u);
     EXPECT_TRUE(FindIn(dumps[0], "Panels/Head/Chest/Close"));
-    EXPECT_FALSE(FindIn(dumps[0], "FingerPrefab"));
+    for (const int hidden : {0, 2, 3, 5}) EXPECT_FALSE(FindIn(dumps[hidden], "FingerPrefab")) << hidden;
     EXPECT_TRUE(FindIn(dumps[1], "FingerPrefab"));
-    EXPECT_FALSE(FindIn(dumps[2], "FingerPrefab"));
+    ASSERT_TRUE(FindIn(dumps[4], "FingerPrefab"));
+    EXPECT_TRUE(FindIn(dumps[4], "WornCape"));
 }
 
 // The tools' looks on a first run: the finger that shows a look hides none of the others.

@@ -116,8 +116,10 @@ void CapeSkinController::ShowFinger() {
         Drag(_fingerCapeStartPosition, _capeSprite->Self(), kCapeHintSeconds).SetLoops(kEndlessLoops),
         Drag(_cutFingerPosition, _hairPos.at(0), kCutHintSeconds).SetLoops(kCutHintLoops),
     });
+    finger.OnComplete({this, [this] { _fingerRuns = _fingerWaits = false; }});
     finger.Play();
-    if (_panelShown) finger.Hide();
+    _fingerRuns = true;
+    WaitForPanel();
 }
 
 void CapeSkinController::WhenEnabled() {
@@ -134,15 +136,31 @@ void CapeSkinController::WhenDisabled() {
 
 void CapeSkinController::OnPanelShown(bool shown) {
     _panelShown = shown;
-    if (!finger || _inSalonSceneController->CapeActive) return;
-    shown ? finger.Hide() : finger.Show();
+    if (shown) return WaitForPanel();
+    if (!_fingerWaits) return;
+    _fingerWaits = false;
+    finger.Show();
+}
+
+// Both the stand and the scissors lie where a chest of things to wear rests.
+void CapeSkinController::WaitForPanel() {
+    if (!_panelShown || !_fingerRuns || _fingerWaits) return;
+    finger.Hide();
+    _fingerWaits = true;
 }
 
 void CapeSkinController::NextFinger() {
     if (!finger) return;
     finger.Stop();
+    _fingerRuns = _fingerWaits = false;
     if (SettingsStore::GetInt(kGameFinishedKey) != 0) return;
-    DelayedCallHandler::DelayedCall({this, [this] { finger.NextStep(); }}, kCutHintAfter);
+    DelayedCallHandler::DelayedCall({this,
+                                     [this] {
+                                         finger.NextStep();
+                                         _fingerRuns = true;
+                                         WaitForPanel();
+                                     }},
+                                    kCutHintAfter);
 }
 
 void CapeSkinController::ChangeTexture() {
