@@ -47,6 +47,9 @@ const Feature kFace[] = {
     {"mouth", Vec2(0, -12) * kPixel, Vec2(30, 18) * kPixel},
 };
 
+/// A wet fringe may lie on the lids, but not over the irises.
+constexpr float kWetReach = 0.6f;
+
 /// Whether the segment passes through the ellipse.
 bool Crosses(Vec2 from, Vec2 to, Vec2 centre, Vec2 radii) {
     const Vec2 a = (from - centre) / radii, b = (to - centre) / radii, ab = b - a;
@@ -84,10 +87,18 @@ protected:
         EXPECT_TRUE(InFrame(tip)) << "grown long, it leaves the mirror at " << tip.x << ", " << tip.y;
         if (curl.layer != 0) return;
         const SceneObject& body = *rig.Self();
-        const Vec2 from = body.ToLocal(curl.Position()), to = body.ToLocal(Vec3(tip, 0));
+        // Wet, it hangs straight down at the length that it has.
+        const Vec3 root = curl.Position();
+        const Vec3 hanging = root - Vec3(0, glm::distance(root, curl.ToWorld({0, look.sprite->bounds.max.y, 0})), 0);
+        // Half the width of the lock, in the rig's units.
+        const float half = glm::distance(body.ToLocal(curl.ToWorld({0, 0, 0})),
+                                         body.ToLocal(curl.ToWorld({look.sprite->bounds.max.x, 0, 0})));
         for (const Feature& feature : kFace) {
             const Vec2 centre = rig.PoseOf(rig.GetRig()->BoneIndex(feature.bone)).position + feature.offset;
-            EXPECT_FALSE(Crosses(from, to, centre, feature.radii)) << "grown long, it hides the " << feature.bone;
+            EXPECT_FALSE(Crosses(body.ToLocal(root), body.ToLocal(Vec3(tip, 0)), centre, feature.radii))
+                << "grown long, it hides the " << feature.bone;
+            EXPECT_FALSE(Crosses(body.ToLocal(root), body.ToLocal(hanging), centre, feature.radii * kWetReach + half))
+                << "wet, it hides the " << feature.bone;
         }
     }
 };
