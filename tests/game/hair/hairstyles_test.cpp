@@ -78,8 +78,8 @@ protected:
         EXPECT_TRUE(kStage.Contains(curl.ToWorld({0, look.sprite->bounds.max.y, 0}))) << "the tip is out of reach";
     }
 
-    /// Grown by the balm as far as the salon lets it, along the way that it first lay.
-    static void CheckGrown(const SpriteRenderer& look, const Skeleton& rig, float longest) {
+    /// Grown by the balm as far as the salon lets it, along the way that it first lay; and, in front, hanging wet.
+    static void CheckFall(const SpriteRenderer& look, const Skeleton& rig, float longest) {
         const SceneObject& curl = *look.Self();
         SCOPED_TRACE(curl.Path());
         const float tipY = look.sprite->bounds.max.y * longest / curl.LocalScale().y;
@@ -119,7 +119,7 @@ TEST_F(Hairstyles, EachClientHasThreeThatGrowOnItsScalp) {
     }
 }
 
-TEST_F(Hairstyles, GrownToTheLongestTheyFrameTheFaceWithinTheMirror) {
+TEST_F(Hairstyles, GrownLongOrWetTheyFrameTheFaceWithinTheMirror) {
     Scene salon({"InSalon"});
     Resources::Load<ScenePlan>("Scenes/InSalon")->Build(salon);
     const auto tools = std::find_if(salon.Roots().begin(), salon.Roots().end(),
@@ -134,7 +134,7 @@ TEST_F(Hairstyles, GrownToTheLongestTheyFrameTheFaceWithinTheMirror) {
             client->SetHairStyle(style);
             Frames();
             for (const Ref<SpriteRenderer>& curl : client->startHairSryle->GetComponentsInChildren<SpriteRenderer>())
-                CheckGrown(*curl, *client->animator, longest);
+                CheckFall(*curl, *client->animator, longest);
         }
     }
 }
