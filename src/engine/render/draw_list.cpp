@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -151,14 +152,17 @@ void DrawList::AddBands(const auto& patch, std::span<const Vec2> outline, const 
         _points[first + index] = {placements[band] * at, uvAtZero + at * uvPerUnit, color};
     }
 
-    // Each band is the run of corners within it, which a fan covers as the outline is convex.
+    // Each band is the run of corners within it, which a fan covers as the outline is convex. The outline may reach a
+    // little past the bounds, where the first and the last band carry on.
     _triangles.clear();
+    constexpr float kAll = std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < count; ++index) {
         const Band& band = bands[index];
         if (band.drawnTo == band.drawnFrom || band.to <= band.from) continue;
+        const float from = index == 0 ? -kAll : band.from, to = index + 1 == count ? kAll : band.to;
         std::uint32_t fan = 0, previous = 0, corners = 0;
         for (std::uint32_t corner = 0; corner < _cut.size(); ++corner) {
-            if (_cut[corner].y < band.from || _cut[corner].y > band.to) continue;
+            if (_cut[corner].y < from || _cut[corner].y > to) continue;
             if (corners == 0) fan = corner;
             if (corners >= 2) _triangles.insert(_triangles.end(), {fan, previous, corner});
             previous = corner;
