@@ -48,9 +48,9 @@ HEAD_BUTTON_SALON, PIRATE_HAT, SCALP = (524, 662), (97, 600), (640, 230)
 HEAD_BUTTON_FITTING, COWBOY_HAT = (75, 262), (897, 278)
 FINISH, CASH_DESK = (1212, 178), (1212, 540)
 COINS_WAITING_ROOM, CANDY_OFFER = (1160, 55), (480, 370)
-CANDY_JAR, SHUFFLE = (480, 180, 340, 390), (1180, 470)
+CANDY_JAR, SHUFFLE = (446, 70, 404, 530), (1180, 470)
 # Pixels between the middles of two parts of one candy, and of two candies that touch.
-SAME_CANDY, NEIGHBOURS = 42, 110
+SAME_CANDY, NEIGHBOURS = 58, 126
 
 
 class Failed(Exception):

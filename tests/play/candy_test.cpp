@@ -94,6 +94,38 @@ TEST_F(CandyPlay, ALevelReachedFromTheMenuIsWonAndPaysThreeCoins) {
     EXPECT_EQ(result.pairsNext, 6);
 }
 
+// A child who does not win can always go: the home button leads to the client choice and pays nothing, after a pair
+// has been linked as well as while the first-play hint is still speaking, which is then owed for the next level.
+TEST_F(CandyPlay, TheHomeButtonLeavesALevelUnwonForTheClientChoice) {
+    for (const bool firstPlay : {false, true}) {
+        SCOPED_TRACE(firstPlay ? "during the first-play hint" : "after a pair");
+        std::filesystem::remove_all(scratch.path + "/data");
+        std::filesystem::create_directories(scratch.path + "/data");
+        WriteFile(
+            scratch.path + "/data/settings.json",
+            fmt::format(R"({{"CountPairsCandy": 5, "FirstThreeInRow": {}, "CoinsCount": 2}})", firstPlay ? 0 : 1));
+        Conversation game(scratch.path, "--scene MatchThree --seed 5");
+        game.Say("until MatchThree");
+        if (firstPlay) {
+            game.Say("wait 4.6");
+            ASSERT_TRUE(FindIn(game.Say("dump"), "Canvas/Finger"));
+        } else {
+            game.Say("wait 5");
+            ASSERT_TRUE(LinkAPair(game, CandiesIn(game.Say("dump"))));
+        }
+        game.Say("tap Canvas/TopBar/Home");
+        game.Say("until ChooseAClient");
+        game.Say("wait 6"); // past the end of the hint's words
+        const Data dump = game.Say("dump");
+        EXPECT_EQ(dump["scene"].AsText(), "ChooseAClient");
+        EXPECT_TRUE(dump["errors"].Items().empty());
+        EXPECT_EQ(dump["store"]["CoinsCount"].AsInt(), 2);
+        EXPECT_EQ(dump["store"]["CountPairsCandy"].AsInt(), 5);
+        EXPECT_EQ(dump["store"]["FirstThreeInRow"].AsInt(), firstPlay ? 0 : 1);
+        EXPECT_EQ(game.Finish(), 0) << ReadFile(scratch.path + "/log");
+    }
+}
+
 // The back key neither leaves the candy machine nor stops it.
 TEST_F(CandyPlay, TheBackKeyStaysAndAMonkeyBreaksNothing) {
     const auto dumps = Play("--scene MatchThree --seed 7",

@@ -46,6 +46,25 @@ TEST_F(FreeCoinsPlay, AVideoWatchedFromThePanelPaysThreeCoinsThatFlyToTheDisplay
     EXPECT_FALSE(FindIn(dumps[3], "CoinFlight/1")) << "landed";
 }
 
+// The video pays while its card is still up: the coins are drawn over every panel and card, and the balance jumps as
+// each comes down, 1, 1.2 and 1.4 s after they set off.
+TEST_F(FreeCoinsPlay, TheVideosCoinsFlyInFrontOfItsCardAndTheBalanceJumpsAsEachLands) {
+    const auto dumps = Play("", std::string(kOpenPanel) + "tap FreeCoins/Panel/Offers/Video\nwait 5.2\ndump\n" +
+                                    "wait 1.05\ndump\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 5u);
+    const Data& flying = dumps[2];
+    ASSERT_TRUE(FindIn(flying, "CoinFlight/1"));
+    ASSERT_TRUE(FindIn(flying, "AdsStandIn/Rewarded"));
+    const Data& flights = ObjectIn(flying, "CoinFlights")["components"]["Canvas"];
+    EXPECT_EQ(flights["mode"].AsText(), "Overlay") << "overlays are drawn over every camera";
+    for (const Data& object : flying["objects"].Items())
+        if (const Data* canvas = object["components"].Find("Canvas");
+            canvas && &(*canvas)["order"] != &flights["order"])
+            EXPECT_LT((*canvas)["order"].AsInt(), flights["order"].AsInt()) << object["path"].AsText();
+    EXPECT_EQ(ObjectIn(flying, "Coins/Balance")["scale"], ObjectIn(dumps[4], "Coins/Balance")["scale"]) << "at rest";
+    EXPECT_NE(ObjectIn(dumps[3], "Coins/Balance")["scale"], ObjectIn(dumps[4], "Coins/Balance")["scale"]) << "jumping";
+}
+
 TEST_F(FreeCoinsPlay, TheCandyMachineOfThePanelLeadsToTheCandyGameAndTheCloseButtonBack) {
     const auto dumps = Play("", std::string(kOpenPanel) + "tap FreeCoins/Panel/Close\nwait 0.3\ndump\n" +
                                     "tap Coins\nwait 0.3\ndump\ntap FreeCoins/Panel/Offers/Game\nuntil MatchThree\n"

@@ -61,6 +61,16 @@ struct TestServer::Site {
         response.status = reply.status;
         response.headers = {reply.headers.begin(), reply.headers.end()};
         if (reply.body.empty()) return;
+        if (reply.announced) {
+            response.set_header("Content-Length", std::to_string(*reply.announced));
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [body = reply.body](std::size_t, httplib::DataSink& sink) {
+                                                      sink.write(body.data(), body.size());
+                                                      sink.done();
+                                                      return true;
+                                                  });
+            return;
+        }
         response.set_content_provider(
             reply.body.size(), "application/octet-stream",
             [this, reply](std::size_t sent, std::size_t, httplib::DataSink& sink) { return Send(reply, sent, sink); });

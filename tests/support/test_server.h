@@ -21,6 +21,8 @@ public:
         std::optional<std::size_t> cutAfter;
         /// or nothing more comes until `EndStalls`.
         std::optional<std::size_t> stallAfter;
+        /// The body goes in chunks, which end cleanly, beside a size announced in the headers that may be larger.
+        std::optional<std::size_t> announced;
     };
 
     struct Request {

@@ -138,7 +138,7 @@ float BundleRequest::Progress() const {
 
 bool BundleRequest::IsShort() const {
     _state->Advance();
-    return _state->done && _state->announced && _state->downloaded < *_state->announced;
+    return _state->done && _state->error.empty() && _state->announced && _state->downloaded < *_state->announced;
 }
 
 std::size_t BundleRequest::DownloadedBytes() const {

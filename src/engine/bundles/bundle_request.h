@@ -31,7 +31,8 @@ public:
     bool FromCache() const;
     /// Of the download: 0 while the size is unknown, exactly 1 only when all the announced bytes have come.
     float Progress() const;
-    /// Done, with fewer bytes than the server announced.
+    /// Done without an error, with fewer bytes than the server announced. A transfer that broke off part way is
+    /// not short: it failed, and says why in `Error`.
     bool IsShort() const;
     std::size_t DownloadedBytes() const;
     std::optional<std::string> ResponseHeader(std::string_view name) const;

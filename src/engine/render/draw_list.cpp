@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <functional>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -68,7 +70,106 @@ void DrawList::DrawSprite(const Sprite& sprite, const Affine& placement, Color t
 
     // Gives back to the gloss what the tint took from it: with no opacity, a premultiplied colour is added.
     const Color taken{color.a - color.r, color.a - color.g, color.a - color.b, 0};
-    if (sprite.gloss.texture && taken != kClear) AddPatch(sprite.gloss, {}, toScreen, taken, true);
+    if (sprite.gloss.texture && taken != kClear) AddPatch(sprite.gloss, sprite.gloss.outline, toScreen, taken, true);
+}
+
+void DrawList::DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) {
+    if (!sprite.texture || tint.a <= 0 || bands.empty()) return;
+    const Affine toScreen = _toScreen * placement;
+    const Color color = Premultiplied(tint), taken{color.a - color.r, color.a - color.g, color.a - color.b, 0};
+    const bool glossy = sprite.gloss.texture && taken != kClear;
+    // Bands that follow on from each other, in the picture and as drawn, share their edges: each patch is then one
+    // polygon, cut into pieces.
+    const auto follows = [](const Band& a, const Band& b) { return a.to == b.from && a.drawnTo == b.drawnFrom; };
+    if (std::adjacent_find(bands.begin(), bands.end(), std::not_fn(follows)) == bands.end()) {
+        AddBands(sprite, sprite.outline, toScreen, bands, color);
+        if (glossy) AddBands(sprite.gloss, sprite.gloss.outline, toScreen, bands, taken);
+        return;
+    }
+    for (const Band& band : bands) {
+        AddBands(sprite, sprite.outline, toScreen, {&band, 1}, color);
+        if (glossy) AddBands(sprite.gloss, sprite.gloss.outline, toScreen, {&band, 1}, taken);
+    }
+}
+
+void DrawList::Cut(float limit, float side) {
+    _kept.clear();
+    for (std::size_t index = 0; index < _cut.size(); ++index) {
+        const Vec2 a = _cut[index], b = _cut[(index + 1) % _cut.size()];
+        const float depthA = side * (limit - a.y), depthB = side * (limit - b.y);
+        if (depthA >= 0) _kept.push_back(a);
+        if ((depthA >= 0) != (depthB >= 0)) _kept.emplace_back(glm::mix(a.x, b.x, depthA / (depthA - depthB)), limit);
+    }
+    std::swap(_cut, _kept);
+}
+
+void DrawList::AddBands(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen,
+                        std::span<const Band> bands, Color premultiplied) {
+    const Rect& box = patch.bounds;
+    const float low = std::max(bands.front().from, box.min.y), high = std::min(bands.back().to, box.max.y);
+    if (high <= low) return;
+
+    // The outline in the units of the bounds, cut to the bands, with a corner wherever it crosses from one to the next.
+    _cut.clear();
+    for (const Vec2& at : outline.empty() ? std::span<const Vec2>(kUnitSquare) : outline) _cut.push_back(box.At(at));
+    if (high < box.max.y) Cut(high, 1);
+    if (low > box.min.y) Cut(low, -1);
+    if (_cut.size() < 3) return;
+    if (bands.size() > 1) {
+        _kept.clear();
+        for (std::size_t index = 0; index < _cut.size(); ++index) {
+            const Vec2 a = _cut[index], b = _cut[(index + 1) % _cut.size()];
+            _kept.push_back(a);
+            const auto cross = [&](const Band& band) {
+                if (std::min(a.y, b.y) < band.to && band.to < std::max(a.y, b.y))
+                    _kept.emplace_back(glm::mix(a.x, b.x, (band.to - a.y) / (b.y - a.y)), band.to);
+            };
+            if (a.y < b.y)
+                std::for_each(bands.begin(), bands.end() - 1, cross);
+            else
+                std::for_each(bands.rbegin() + 1, bands.rend(), cross);
+        }
+        std::swap(_cut, _kept);
+    }
+
+    // Each band's own placement on the screen, of a point in the units of the bounds.
+    constexpr std::size_t kMostBands = 16;
+    std::array<Affine, kMostBands> placements;
+    const std::size_t count = std::min(bands.size(), kMostBands);
+    for (std::size_t index = 0; index < count; ++index) {
+        const Band& band = bands[index];
+        const float stretch = band.to > band.from ? (band.drawnTo - band.drawnFrom) / (band.to - band.from) : 0;
+        placements[index] = toScreen * Affine{{1, 0}, {0, stretch}, {0, band.drawnFrom - band.from * stretch}};
+    }
+    const Vec2 uvPerUnit = (patch.uvMax - patch.uvMin) / box.Size(), uvAtZero = patch.uvMin - box.min * uvPerUnit;
+    const Pixel color = Pixel::From(premultiplied);
+    const std::size_t first = _points.size();
+    _points.resize(first + _cut.size());
+    for (std::size_t index = 0; index < _cut.size(); ++index) {
+        const Vec2 at = _cut[index];
+        std::size_t band = 0;
+        while (band + 1 < count && at.y > bands[band].to) ++band;
+        _points[first + index] = {placements[band] * at, uvAtZero + at * uvPerUnit, color};
+    }
+
+    // Each band is the run of corners within it, which a fan covers as the outline is convex. The outline may reach a
+    // little past the bounds, where the first and the last band carry on.
+    _triangles.clear();
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Band& band = bands[index];
+        if (band.drawnTo == band.drawnFrom || band.to <= band.from) continue;
+        const float from = index == 0 ? -kAll : band.from, to = index + 1 == count ? kAll : band.to;
+        std::uint32_t fan = 0, previous = 0, corners = 0;
+        for (std::uint32_t corner = 0; corner < _cut.size(); ++corner) {
+            if (_cut[corner].y < from || _cut[corner].y > to) continue;
+            if (corners == 0) fan = corner;
+            if (corners >= 2) _triangles.insert(_triangles.end(), {fan, previous, corner});
+            previous = corner;
+            ++corners;
+        }
+    }
+    Close(first, patch.texture.Get(), true, _triangles);
 }
 
 void DrawList::DrawPolygon(const Texture* texture, std::span<const Vertex> corners) {
@@ -81,15 +182,29 @@ void DrawList::DrawPolygon(const Texture* texture, std::span<const Vertex> corne
 }
 
 void DrawList::ClosePolygon(std::size_t first, const Texture* texture, bool blends) {
+    _triangles.clear();
+    for (std::uint32_t last = 2; last < _points.size() - first; ++last) {
+        _triangles.push_back(0);
+        _triangles.push_back(last - 1);
+        _triangles.push_back(last);
+    }
+    Close(first, texture, blends, _triangles);
+}
+
+void DrawList::Close(std::size_t first, const Texture* texture, bool blends, std::span<const std::uint32_t> triangles) {
     Rect box{_points[first].position, _points[first].position};
     for (const Point& point : Points().subspan(first)) box = box.Union({point.position, point.position});
-    if (box.Intersection(_clips.back()).IsEmpty()) return _points.resize(first);
+    if (triangles.empty() || box.Intersection(_clips.back()).IsEmpty()) return _points.resize(first);
 
     const auto batch = BatchFor({texture, _clips.back(), blends}, box);
-    const auto added = std::uint32_t(3 * (_points.size() - first - 2));
-    auto slot = _indices.insert(_indices.begin() + batch->firstIndex + batch->indexCount, added, 0);
-    for (std::size_t last = first + 2; last < _points.size(); ++last)
-        for (const std::size_t index : {first, last - 1, last}) *slot++ = std::uint32_t(index);
+    const auto added = std::uint32_t(triangles.size());
+    const auto at = _indices.begin() + batch->firstIndex + batch->indexCount;
+    if (at == _indices.end()) {
+        for (const std::uint32_t corner : triangles) _indices.push_back(std::uint32_t(first) + corner);
+    } else {
+        auto slot = _indices.insert(at, added, 0);
+        for (const std::uint32_t corner : triangles) *slot++ = std::uint32_t(first) + corner;
+    }
     batch->indexCount += added;
     batch->area = batch->area.Union(box);
     std::for_each(batch + 1, _batches.end(), [&](Batch& later) { later.firstIndex += added; });

@@ -39,6 +39,7 @@ public:
     void ResetClips() { _clips.resize(1); }
 
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) override;
+    void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) override;
     void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) override;
     void PushClip(const Rect& world) override;
     void PopClip() override;
@@ -57,8 +58,15 @@ private:
     bool FillsScreen(const Affine& unitSquare) const;
     void AddPatch(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, Color premultiplied,
                   bool blends);
-    /// Makes triangles of the points from `first` on, or drops them when they are out of sight.
+    /// The part of the patch that lies in bands that follow on from each other, with its outline cut to them.
+    void AddBands(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, std::span<const Band> bands,
+                  Color premultiplied);
+    /// Keeps the part of the outline in `_cut` that lies below `limit`, or with a `side` of -1 above it.
+    void Cut(float limit, float side);
+    /// Makes a fan of triangles of the points from `first` on, or drops them when they are out of sight.
     void ClosePolygon(std::size_t first, const Texture* texture, bool blends);
+    /// The same with those triangles, as indices counted from `first`.
+    void Close(std::size_t first, const Texture* texture, bool blends, std::span<const std::uint32_t> triangles);
     /// The batch that a polygon joins: the latest with its settings, unless a later one lies in its way; or a new one.
     std::vector<Batch>::iterator BatchFor(const Settings& settings, const Rect& box);
 
@@ -70,6 +78,9 @@ private:
     std::vector<Point> _points;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    /// Room for cutting outlines.
+    std::vector<Vec2> _cut, _kept;
+    std::vector<std::uint32_t> _triangles;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/live_list.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -35,6 +37,9 @@ public:
 /// A component that is drawn while it is live.
 class Drawable : public Sorted {
 public:
+    /// While set, nothing of it shows outside this part of the world.
+    std::optional<Rect> clip;
+
     /// With no camera: whether it is an overlay, drawn after all cameras with a pixel for a world unit.
     virtual bool IsSeenBy(const Camera* camera) const { return camera != nullptr; }
     /// Changes no scene object. In playtest most frames are never drawn.

@@ -59,7 +59,10 @@ void FrameComposer::PaintWithin(const SceneObject* group) {
         if (item->group)
             PaintWithin(item->group);
         else
-            Guard("Drawing", [&] { item->drawable->Draw(_list); });
+            Guard("Drawing", [&] {
+                if (item->drawable->clip) _list.PushClip(*item->drawable->clip);
+                item->drawable->Draw(_list);
+            });
         _list.ResetClips();
     }
 }

@@ -14,12 +14,28 @@ struct Vertex {
     Color color;
 };
 
+/// A stretch of a sprite along its own y axis: the part of it from `from` to `to` is drawn from `drawnFrom` to
+/// `drawnTo`, all in the units of its bounds. Across, it is drawn as it is.
+struct Band {
+    float from, to, drawnFrom, drawnTo;
+};
+
 /// What a drawable paints with. Things appear in the order they are painted; the painter batches them.
 class Painter {
 public:
     virtual ~Painter() = default;
 
     virtual void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint = kWhite) = 0;
+    /// The sprite in bands, each stretched on its own. Here without its outline and gloss.
+    virtual void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) {
+        const Rect& bounds = sprite.bounds;
+        for (const Band& band : bands) {
+            const float from = (band.from - bounds.min.y) / bounds.Height(),
+                        to = (band.to - bounds.min.y) / bounds.Height();
+            const Rect drawn{{bounds.min.x, band.drawnFrom}, {bounds.max.x, band.drawnTo}};
+            DrawRect(sprite.texture.Get(), placement, drawn, tint, sprite.UvAt({0, from}), sprite.UvAt({1, to}));
+        }
+    }
     /// A convex polygon. Without a texture it has plain colours.
     virtual void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) = 0;
     /// `uvMin` and `uvMax` are the texture points of the lower left and the upper right corner.

@@ -14,6 +14,7 @@ void ReadPatch(auto& patch, const Data& data) {
     const Vec2 size(patch.texture->Width(), patch.texture->Height());
     patch.uvMin = Vec2(area.min.x, area.max.y) / size;
     patch.uvMax = Vec2(area.max.x, area.min.y) / size;
+    if (const Data* outline = data.Find("outline")) patch.outline = ReadValue<std::vector<Vec2>>(*outline);
 }
 
 void LoadSprite(const Resource& resource, const Resources::Publish& publish) {
@@ -23,8 +24,8 @@ void LoadSprite(const Resource& resource, const Resources::Publish& publish) {
     const Data& data = resource.data;
     ReadPatch(*sprite, data);
     if (const Data* gloss = data.Find("gloss")) ReadPatch(sprite->gloss, *gloss);
-    if (const Data* outline = data.Find("outline")) sprite->outline = ReadValue<std::vector<Vec2>>(*outline);
     if (const Data* opaque = data.Find("opaque")) sprite->opaque = opaque->AsBool();
+    if (const Data* tiles = data.Find("tiles")) sprite->tiles = tiles->AsBool();
     if (const Data* border = data.Find("border")) {
         const auto widths = ReadValue<std::vector<float>>(*border);
         sprite->border = {widths.at(0), widths.at(1), widths.at(2), widths.at(3)};

@@ -17,6 +17,8 @@ public:
         Ref<Texture> texture;
         Rect bounds;
         Vec2 uvMin, uvMax;
+        /// As the sprite's, in fractions of its own bounds.
+        std::vector<Vec2> outline;
     };
 
     /// A new sprite of a whole texture. The pivot is a fraction of its size, from the lower left.
@@ -28,6 +30,8 @@ public:
     /// The texture points of the lower left and of the upper right corner of `bounds`.
     Vec2 uvMin{0, 1}, uvMax{1, 0};
     Border border;
+    /// Whether a picture sliced along its length repeats its middle, rather than stretching it.
+    bool tiles = false;
     /// A convex polygon around all that shows, in fractions of `bounds`; when empty, `bounds` itself.
     std::vector<Vec2> outline;
     /// Whether it hides all that lies behind `bounds`.

@@ -226,6 +226,13 @@ Routine LoadAssetBundle::Download() {
             // The player is left with the notice: the switch that waits for this never ends.
             while (!_isDone) co_await NextFrame();
             co_return;
+        } else if (!request.Error().empty()) {
+            // Also a transfer that broke off or timed out part way: the other server may do better.
+            if (!alternative.empty() && !isUsingAlternativeServer) {
+                UseAlternativeServer();
+                continue;
+            }
+            failure = request.Error() + "|Code:" + std::to_string(request.ResponseCode());
         } else if (request.IsShort()) {
             Report("Not fully downloaded");
             Info(fmt::format("Bundle was loaded not fully: {}:{}/{}", url, request.DownloadedBytes(), content_length));
@@ -233,7 +240,7 @@ Routine LoadAssetBundle::Download() {
             if (++shortInARow <= kShortRepeats) continue;
             shortInARow = 0;
             failure = "Not fully downloaded";
-        } else if (request.Error().empty()) {
+        } else {
             Info("Complete: " + url + " Cached: " + YesNo(cached_version));
             loaddedBundle = request.Bundle();
             if (loaddedBundle) {
@@ -245,11 +252,6 @@ Routine LoadAssetBundle::Download() {
                 co_return;
             }
             failure = "Bundle is Null|Code:" + std::to_string(request.ResponseCode());
-        } else if (!alternative.empty() && !isUsingAlternativeServer) {
-            UseAlternativeServer();
-            continue;
-        } else {
-            failure = request.Error() + "|Code:" + std::to_string(request.ResponseCode());
         }
 
         if (IsBreakOnError(failure)) co_return;

@@ -6,6 +6,7 @@
 #include "device/remote_values_stand_in.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/text/utf8.h"
 #include "framework/core/awake_static.h"
 #include "framework/core/debug.h"
 
@@ -41,6 +42,20 @@ std::string Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
+}
+
+/// As many whole characters from the start as fit in `limit` 16-bit units: a letter is never cut in two, which
+/// would leave a text that is no longer UTF-8.
+std::string FirstCharacters(std::string_view text, std::size_t limit) {
+    constexpr char32_t kLastOfOneUnit = 0xFFFF;
+    std::string_view rest = text;
+    for (std::size_t units = 0; !rest.empty();) {
+        std::string_view after = rest;
+        units += engine::TakeCharacter(after) > kLastOfOneUnit ? 2 : 1;
+        if (units > limit) break;
+        rest = after;
+    }
+    return std::string(text.substr(0, text.size() - rest.size()));
 }
 
 } // namespace
@@ -83,7 +98,7 @@ void AnalyticsSdkLog::RefreshCollectScreenViewEvent() {
 
 void AnalyticsSdkLog::Log(const std::string& event, const AnalyticsFields* fields) {
     try {
-        const std::string name = event.substr(0, kNameLimit);
+        const std::string name = FirstCharacters(event, kNameLimit);
         if (!fields || fields->empty()) return device::AnalyticsSdk::LogEvent(name);
         std::vector<device::AnalyticsSdk::Parameter> parameters;
         if (IsScreen(name)) {
@@ -113,7 +128,7 @@ device::AnalyticsSdk::Parameter AnalyticsSdkLog::GetParameter(const std::string&
     }
     if (const auto* fraction = std::get_if<float>(&value)) return {key, double(*fraction)};
     if (const auto* fraction = std::get_if<double>(&value)) return {key, *fraction};
-    return {key, Trimmed(AnalyticsManager::ValueText(value)).substr(0, kTextLimit)};
+    return {key, FirstCharacters(Trimmed(AnalyticsManager::ValueText(value)), kTextLimit)};
 }
 
 } // namespace MOX::AnalyticsLog

@@ -23,6 +23,7 @@ public:
     /// The remote setting's key; its first letter is the Cyrillic capital Es.
     static constexpr std::string_view kCuttingScreenViewKey = "СuttingScreenViewEvent";
     static constexpr std::string_view kScreenClass = "game.scene";
+    /// In characters, counted in 16-bit units as the analytics front counts names.
     static constexpr std::size_t kNameLimit = 40, kTextLimit = 100;
 
     static inline int screenViewReduceFactor = 10;

@@ -82,7 +82,9 @@ void LineController::Describe(Fields& fields) {
 }
 
 void LineController::WhenStarted() {
-    constexpr int kLineOrder = 5;
+    // Over the jar's glass and the candies' pictures and rings, or the short stretch between two candies that touch
+    // would hide behind them; under the sparkles and the flying star.
+    constexpr int kLineOrder = 12;
     _line = Self()->AddComponent<engine::LineRenderer>([&](engine::LineRenderer& line) {
         line.material = materialll;
         line.startColor = c1;

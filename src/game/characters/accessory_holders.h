@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
+#include "game/characters/character.h"
 
 namespace game {
 
@@ -57,6 +58,24 @@ public:
 
 private:
     Items& List() override { return glassesList; }
+};
+
+/// On a hat: while it is worn, the client's hair is not drawn above its brim, as if the hat pressed it down; a lock
+/// that lies beside the hat sticks out from under it, at most halfway up. Only what is drawn changes: the curls keep
+/// their lengths and turns, and get all of it back when the hat comes off.
+class HairUnderHat final : public Component {
+public:
+    /// The height of the brim in the hat's own units, a little above its lower edge, so that the hat hides the cut
+    /// while the head tilts.
+    float brim = 0;
+
+    void Describe(Fields& fields) override { fields("brim", brim); }
+    void LateUpdate() override;
+    void WhenDisabled() override;
+
+private:
+    /// All that is drawn of the hairstyle that the client wears now, shown or not.
+    std::vector<Ref<Drawable>> Hair() const;
 };
 
 } // namespace game

@@ -13,11 +13,6 @@ void ReactionsHandler::PlayReaction(AnimStates animation) const {
     if (!AudioPlayer::Instance()->IsSoundPlaying(clip)) AudioPlayer::Instance()->Play(clip);
 }
 
-void ReactionsHandler::Hush() const {
-    for (const auto* clips : {&_laughterSounds, &_amazementSounds, &_pleasureSounds, &_angrySounds, &_dressSounds})
-        for (const Ref<SoundClip>& clip : *clips) AudioPlayer::Instance()->Stop(clip);
-}
-
 std::span<const Ref<SoundClip>> ReactionsHandler::ClipsOf(AnimStates state) const {
     switch (state) {
     case AnimStates::Fen: return _laughterSounds;

@@ -13,8 +13,6 @@ class ReactionsHandler : public Component {
 public:
     /// Plays one of the state's clips, unless that one is still playing. A state without clips is silent.
     void PlayReaction(AnimStates animation) const;
-    /// Cuts off whichever of its clips is playing.
-    void Hush() const;
 
     void Describe(Fields& fields) override;
 

@@ -15,7 +15,7 @@ void RegisterCharacterTypes() {
     Types::Register<CatGirl, DogBoy, GirafeBoy, GirafeGirl, HippoBoy, HrinoBoy, HrinoGirl, PandaBoy, PandaGirl,
                     RacoonBoy>();
     Types::Register<PersonComponentController, RandomCharacterSelectionInSalon, RandomCharacterSelection>();
-    Types::Register<BanrHandler, BusiHandler, GlassesHandler>();
+    Types::Register<BanrHandler, BusiHandler, GlassesHandler, HairUnderHat>();
     Types::Register<ReactionsHandler, SpritesReorder, CharacterSkeletonController>();
     Types::Register<EyesAdjuster, EyesMovement, SceletonUtilityEyeConstraintExt, MovableObject>();
     Types::Register<HairLumpo, HairStartInformLumpo>();

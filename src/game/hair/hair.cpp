@@ -212,15 +212,11 @@ void Hair::SetAnim() {
         timeForWaitAnimChange = reaction.secondsToNext;
         pers->SetAnimation(reaction.clip);
         if (_animState == AnimStates::Idel) return;
-        DelayedCall(this, kVoiceDelay, {this, [this, state = _animState] { Speak(state); }}).SetId(kVoiceTweenId);
+        const auto speak = [voice = _reactionsHandler, state = _animState] {
+            if (voice) voice->PlayReaction(state);
+        };
+        DelayedCall(this, kVoiceDelay, speak).SetId(kVoiceTweenId);
     }
-}
-
-// One voice at a time, and the words of the visit come first.
-void Hair::Speak(AnimStates reaction) const {
-    if (!_reactionsHandler || InSalonSceneController::Instance()->IsSpeaking()) return;
-    _reactionsHandler->Hush();
-    _reactionsHandler->PlayReaction(reaction);
 }
 
 void Hair::StopSetAnim() {

@@ -48,7 +48,6 @@ private:
     void Work(AnimStates reaction, CurlOperation operation, const Physics::Colliders& hits, Vec2 point);
     void SetOffElixir();
     void SetAnim();
-    void Speak(AnimStates reaction) const;
 
     void RunThrottle();
     void RunReactionClock();

@@ -188,10 +188,20 @@ void SkinParentController::InstrumentToCase(const Ref<SkinObject>& skin, const R
     if (_rb) _rb->velocity = Vec2(0);
     SetInteractable(_instrumentButtons, false);
     SetInteractable(_childButtons, false);
+    _landing = LandingFor(position);
     _moveTween = Sequence(picture)
                      .Append(MoveTo(picture, _pointFlight->Position(), _duration))
-                     .Append(MoveTo(picture, _case->Position(), _duration * kIntoCaseShare).SetEase(Ease::Linear))
+                     .Append(MoveTo(picture, _landing, _duration * kIntoCaseShare).SetEase(Ease::Linear))
                      .OnComplete({this, [this] { Land(true); }});
+}
+
+// The chosen look is already worn by its tool, so a look that lands there seems to stay where it came down.
+Vec3 SkinParentController::LandingFor(const Ref<SceneObject>& cell) const {
+    if (_case) return _case->Position();
+    const Ref<ChooseInstrumentSkin> choice = cell->GetComponent<ChooseInstrumentSkin>();
+    if (choice && choice->Instrument())
+        if (const Ref<SceneObject> tool = choice->Instrument()->Picture()) return tool->Position();
+    return _pointFlight->Position();
 }
 
 void SkinParentController::Land(bool withSparkle) {
@@ -200,10 +210,15 @@ void SkinParentController::Land(bool withSparkle) {
         SetInteractable(_instrumentButtons, true);
     if (_rb) _rb->velocity = Vec2(0);
     if (_instrument) _instrument->Self()->SetActive(false);
-    if (withSparkle) {
-        if (_particle) _particle->Play();
-        if (_blick) _blick->Play();
-    }
+    if (withSparkle)
+        for (const Ref<ParticleSystem>& sparkle : {_particle, _blick}) {
+            if (!sparkle) continue;
+            if (!_case) {
+                const Ref<SceneObject> at = sparkle->Self();
+                at->SetPosition(Vec3(_landing.x, _landing.y, at->Position().z));
+            }
+            sparkle->Play();
+        }
     SetInteractable(_childButtons, true);
 }
 

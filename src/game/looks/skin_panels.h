@@ -35,6 +35,8 @@ public:
 
     const Ref<SkinObject>& NowSkin() const { return _nowSkin; }
     const std::string& Key() const { return _sprite->Self()->Name(); }
+    /// The tool's own picture in its pocket.
+    Ref<SceneObject> Picture() const { return _sprite ? _sprite->Self() : Ref<SceneObject>{}; }
 
     void Describe(Fields& fields) override;
     void WhenLoaded() override;
@@ -68,6 +70,7 @@ public:
 
     bool IsOpen() const { return _buyed; }
     const Ref<SkinObject>& Skin() const { return _skin; }
+    const Ref<InstrumentSkinController>& Instrument() const { return _nowInstrument; }
 
     void Describe(Fields& fields) override;
 
@@ -95,7 +98,8 @@ public:
                             const Ref<SkinObject>& skinObj);
     /// Cells from `first` on offer nothing and are hidden.
     void HideChildrenFrom(std::size_t first);
-    /// From where `position` stands, by way of the flight point. Tools and cells are out of play meanwhile.
+    /// From where `position` stands, by way of the flight point, into the case; a panel without a case lands the look
+    /// on its own tool, and sparkles there. Tools and cells are out of play meanwhile.
     void InstrumentToCase(const Ref<SkinObject>& skin, const Ref<SceneObject>& position);
     bool IsFlying() const { return _moveTween.IsActive(); }
 
@@ -110,6 +114,7 @@ public:
     void WhenDisabled() override;
 
 private:
+    Vec3 LandingFor(const Ref<SceneObject>& cell) const;
     void Land(bool withSparkle);
     static void SetInteractable(const std::vector<Ref<Button>>& buttons, bool interactable);
 
@@ -118,6 +123,7 @@ private:
     Ref<Image> _instrument;
     /// Optional.
     Ref<Body> _rb;
+    /// Optional.
     Ref<SceneObject> _case;
     std::vector<Ref<InstrumentSkinController>> _leftSide, _rightSide;
     /// Optional.
@@ -126,6 +132,8 @@ private:
     std::vector<Ref<Button>> _instrumentButtons, _childButtons;
     Tween _moveTween;
     float _duration = kDefaultFlightSeconds;
+    /// Where the running flight ends.
+    Vec3 _landing{0};
 };
 
 } // namespace game

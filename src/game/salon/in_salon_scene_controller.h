@@ -60,8 +60,6 @@ public:
     void StopPhrases();
     /// Lets the next remark come, unless no visit has been finished yet.
     void CanPlayPhrase();
-    /// A line is being said, which the client should not talk over.
-    bool IsSpeaking() const;
 
     // Finger hints. Scene data gives their points; one that has none shows nothing.
 
@@ -125,7 +123,7 @@ private:
     void EndVisit();
 
     void StartSounds();
-    /// Cuts off any other voice, and answers with the line's length in seconds.
+    /// Cuts off the line said before, and answers with this one's length in seconds.
     float Say(std::string_view line);
     void MakeRemarkWhenDue();
     Routine InstrumentHint(std::string_view first, std::string_view second);

@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "framework/audio/audio_controller_base.h"
-#include "game/characters/reactions.h"
 #include "game/common/audio_player.h"
 #include "game/common/main_game_controller.h"
 #include "game/salon/in_salon_scene_controller.h"
@@ -44,12 +43,9 @@ void InSalonSceneController::StartSounds() {
 
 float InSalonSceneController::Say(std::string_view line) {
     AudioPlayer::Instance()->Stop(_lastLine);
-    if (client) client->GetComponent<ReactionsHandler>()->Hush();
     _lastLine = line;
     return AudioPlayer::Instance()->Play(line);
 }
-
-bool InSalonSceneController::IsSpeaking() const { return AudioPlayer::Instance()->IsSoundPlaying(_lastLine); }
 
 float InSalonSceneController::RandPhrase(std::span<const std::string_view> massPhrases) {
     return Say(massPhrases[std::size_t(Random::Range(0, int(massPhrases.size())))]);

@@ -88,21 +88,23 @@ TEST_F(BundleRequestTest, NothingThatFailsReachesTheCache) {
     server.Serve("/broken", {.body = "a server's error page", .status = 500});
     server.Serve("/damaged", {"PK\x03\x04 and then nothing of a zip"});
     server.Serve("/cut", {.body = VoicesZip(), .cutAfter = 40});
+    server.Serve("/short", {.body = VoicesZip(), .announced = VoicesZip().size() + 10});
     struct Case {
         std::string path;
         int code;
-        bool delivered, isShort;
+        bool failed, damaged, isShort;
     };
-    for (const Case& c : {Case{"/missing", 404, false, false}, Case{"/broken", 500, false, false},
-                          Case{"/damaged", 200, true, false}, Case{"/cut", 200, false, true}}) {
+    for (const Case& c : {Case{"/missing", 404, true, false, false}, Case{"/broken", 500, true, false, false},
+                          Case{"/damaged", 200, false, true, false}, Case{"/cut", 200, true, false, false},
+                          Case{"/short", 200, false, false, true}}) {
         SCOPED_TRACE(c.path);
         const BundleRequest request = Fetch(c.path);
         EXPECT_EQ(request.ResponseCode(), c.code);
         EXPECT_EQ(request.Bundle(), nullptr);
-        EXPECT_EQ(request.Error().empty(), c.delivered);
-        EXPECT_EQ(request.Damage().empty(), !c.delivered);
+        EXPECT_EQ(request.Error().empty(), !c.failed) << request.Error();
+        EXPECT_EQ(request.Damage().empty(), !c.damaged);
         EXPECT_EQ(request.IsShort(), c.isShort);
-        if (c.isShort) EXPECT_LT(request.Progress(), 1);
+        if (c.failed || c.isShort) EXPECT_LT(request.Progress(), 1);
     }
     EXPECT_THAT(CacheFiles(), IsEmpty());
 }

@@ -36,16 +36,17 @@ protected:
         AddSprite("flag", flag);
     }
 
-    /// One unit wide and high, as the packer would have left it.
-    void AddSprite(const std::string& path, const Bitmap& bitmap) {
+    /// One unit wide and high, as the packer would have left it, with what else the packer may say of it.
+    void AddSprite(const std::string& path, const Bitmap& bitmap, std::vector<std::pair<std::string, Data>> more = {}) {
         const std::string file = Scratch() + "/" + path + ".png";
         Texture::WriteFiles(file, bitmap);
         Resources::Add({path, "texture", file, Data::Map({{"width", bitmap.width}, {"height", bitmap.height}})});
-        Resources::Add({path, "sprite", "",
-                        Data::Map({{"texture", path},
-                                   {"opaque", bitmap.IsOpaque()},
-                                   {"area", Data::List({0, 0, bitmap.width, bitmap.height})},
-                                   {"bounds", WriteValue(Rect::Around({}, Vec2(1)))}})});
+        Data sprite = Data::Map({{"texture", path},
+                                 {"opaque", bitmap.IsOpaque()},
+                                 {"area", Data::List({0, 0, bitmap.width, bitmap.height})},
+                                 {"bounds", WriteValue(Rect::Around({}, Vec2(1)))}});
+        for (auto& [key, value] : more) sprite.Append(key, std::move(value));
+        Resources::Add({path, "sprite", "", std::move(sprite)});
     }
 
     static Bitmap Show(const std::string& objects) {
@@ -151,6 +152,22 @@ TEST_F(DrawingTest, ClipsNestAndEndWithADrawableThatThrows) {
     const std::pair<Vec2, Color> points[] = {{{299, 100}, kRed},   {{300, 100}, kBlack}, {{250, 250}, kBlack},
                                              {{100, 299}, kGreen}, {{99, 299}, kBlack},  {{350, 350}, kWhite}};
     for (const auto& [point, color] : points) EXPECT_TRUE(Shows(screen, point, color)) << point.x << ", " << point.y;
+}
+
+TEST_F(DrawingTest, ADrawableShowsOnlyWithinItsClipUntilItIsCleared) {
+    Show(
+        "Cut: {SpriteRenderer: {sprite: white}}\nWhole: {position: [1, 0], SpriteRenderer: {sprite: white, order: 1}}");
+    const Ref<SpriteRenderer> cut = Get("Cut")->GetComponent<SpriteRenderer>();
+    cut->clip = Rect{{-10, -10}, {10, 0}};
+    const Bitmap clipped = Window::Capture();
+    cut->clip.reset();
+    const Bitmap whole = Window::Capture();
+    const std::tuple<Vec2, Color, Color> points[] = {
+        {{200, 175}, kWhite, kWhite}, {{200, 225}, kBlack, kWhite}, {{300, 225}, kWhite, kWhite}};
+    for (const auto& [point, withClip, without] : points) {
+        EXPECT_TRUE(Shows(clipped, point, withClip)) << point.x << ", " << point.y;
+        EXPECT_TRUE(Shows(whole, point, without)) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(DrawingTest, DrawsNothingThatCannotBeSeen) {
@@ -339,3 +356,108 @@ TEST_F(DrawingTest, TheOffscreenSurfaceFollowsTheScreen) {
 }
 
 } // namespace
+
+/// A lock of three stripes, red at its root, green along its middle and blue at its tip, whose root and tip are each a
+/// quarter of it.
+class SlicedDrawingTest : public DrawingTest {
+protected:
+    SlicedDrawingTest() {
+        Bitmap lock(8, 16, Pixel::From(kGreen));
+        lock.Paste(Bitmap(8, 4, Pixel::From(kBlue)), 0, 0);
+        lock.Paste(Bitmap(8, 4, Pixel::From(kRed)), 0, 12);
+        // As the packer's, its outline reaches a little past its bounds.
+        const std::vector<Vec2> outline{
+            {-0.05f, -0.05f}, {1.05f, -0.05f}, {1.05f, 1.05f}, {0.5f, 1.08f}, {-0.05f, 1.05f}};
+        AddSprite("lock", lock, {{"border", Data::List({0, 0.25f, 0, 0.25f})}, {"outline", WriteValue(outline)}});
+        AddSprite("coil", lock, {{"border", Data::List({0, 0.25f, 0, 0.25f})}, {"tiles", true}});
+    }
+
+    /// The colour at a height in world units, in the middle of the screen.
+    static Color At(const Bitmap& screen, float height) {
+        return screen.At(200, screen.height - 1 - int(200 + height * 100)).ToColor();
+    }
+};
+
+TEST_F(SlicedDrawingTest, ALongLockKeepsItsRootAndTipAndGrowsOnlyItsMiddle) {
+    struct Case {
+        Vec2 scale;
+        /// Heights that show red, green and blue; none where a colour must not show at all.
+        std::optional<float> red, green, blue;
+    };
+    const Case cases[] = {
+        // 3.2 long: the ends stay a quarter of a unit, so green starts well below where a stretched red would end.
+        {{1, 3.2f}, -1.5f, -1.f, 1.5f},
+        // Twice as wide: the ends are twice as long.
+        {{2, 3.2f}, -1.25f, -0.5f, 1.25f},
+        // Too short for both ends: they share its length half and half, and the middle is left out.
+        {{1, 0.3f}, -0.07f, std::nullopt, 0.07f},
+    };
+    for (const auto& [scale, red, green, blue] : cases) {
+        const Bitmap screen = Show(fmt::format(
+            "Lock: {{scale: [{}, {}, 1], SpriteRenderer: {{sprite: lock, keepsEnds: true}}}}", scale.x, scale.y));
+        const auto near = [](Color a, Color b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f;
+        };
+        EXPECT_TRUE(near(At(screen, *red), kRed)) << scale.x << " x " << scale.y;
+        if (green) EXPECT_TRUE(near(At(screen, *green), kGreen)) << scale.x << " x " << scale.y;
+        EXPECT_TRUE(near(At(screen, *blue), kBlue)) << scale.x << " x " << scale.y;
+        // Never upside down, it covers its bounds whole, and its tip is not stretched past them.
+        const Rect bounds = Get<SpriteRenderer>("Lock")->WorldBounds();
+        EXPECT_NEAR_POINT(bounds.Size(), scale, 1e-4);
+        EXPECT_TRUE(near(At(screen, bounds.min.y + 0.02f), kRed));
+        EXPECT_TRUE(near(At(screen, bounds.max.y - 0.02f), kBlue));
+        EXPECT_TRUE(near(At(screen, bounds.max.y + 0.25f), kBlack));
+        for (int row = 0; row < screen.height; ++row)
+            if (!green) ASSERT_LT(screen.At(200, row).ToColor().g, 0.5f) << row;
+    }
+}
+
+TEST_F(SlicedDrawingTest, AMiddleThatTilesIsRepeatedWholeTimes) {
+    const Ref<Sprite> coil = Resources::Load<Sprite>("coil");
+    std::array<Band, 12> room;
+    // 3 long: 2.5 of middle, a whole number of halves; 2.7 long rounds to the nearest count and stretches them.
+    for (const auto& [length, copies] : {std::pair(3.0f, 5), std::pair(2.7f, 4)}) {
+        const std::span<const Band> bands = SlicedLengthwise(*coil, 1, length, room);
+        ASSERT_EQ(bands.size(), std::size_t(copies + 2)) << length;
+        EXPECT_EQ(bands.front().drawnFrom, -0.5f);
+        EXPECT_EQ(bands.back().drawnTo, 0.5f);
+        for (std::size_t index = 1; index + 1 < bands.size(); ++index) {
+            EXPECT_FLOAT_EQ(bands[index].from, -0.25f);
+            EXPECT_FLOAT_EQ(bands[index].to, 0.25f);
+            EXPECT_FLOAT_EQ(bands[index].drawnFrom, bands[index - 1].drawnTo);
+            EXPECT_NEAR(bands[index].drawnTo - bands[index].drawnFrom, (1 - 0.5f / length) / float(copies), 1e-5f);
+        }
+    }
+}
+
+TEST_F(DrawingTest, ADyeLiftsOnlyTheDarkestColoursAndTheGlossStaysWhite) {
+    constexpr Color slate = Color::FromBytes(0x5B, 0x54, 0x70);
+    const auto same = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 1e-5f;
+    };
+    EXPECT_TRUE(same(Dyed(kBlack, slate), slate));
+    for (const Color kept : {kWhite, kGreen, Color{1, 0.52f, 0.16f}, Color{0, 0.75f, 1}})
+        EXPECT_TRUE(same(Dyed(kept, slate), kept)) << kept.r << ", " << kept.g << ", " << kept.b;
+    const Color darkBlue = Dyed(kBlue, slate), brown = Dyed({0.33f, 0.25f, 0.13f}, slate);
+    EXPECT_EQ(darkBlue.b, 1);
+    EXPECT_LT(std::max(darkBlue.r, darkBlue.g), 0.3f);
+    EXPECT_GT(darkBlue.r, 0);
+    EXPECT_LT(std::abs(brown.r - 0.33f) + std::abs(brown.b - 0.13f), 0.05f);
+
+    // The gloss covers the upper half of the picture.
+    AddSprite("glossy", Bitmap(8, 8, Pixel::From(kWhite)),
+              {{"gloss", Data::Map({{"texture", "white"},
+                                    {"area", Data::List({0, 0, 8, 8})},
+                                    {"bounds", WriteValue(Rect{{-0.5f, 0}, {0.5f, 0.5f}})}})}});
+    const std::pair<const char*, Color> looks[] = {
+        {"color: '#000000', darkest: '#5B5470'", slate},
+        {"color: '#000000'", kBlack},
+        {"color: '#00FF00', darkest: '#5B5470'", kGreen},
+        {"color: '#9C00FF', darkest: '#5B5470', keepsEnds: true", Dyed({0.61f, 0, 1}, slate)},
+    };
+    for (const auto& [look, lock] : looks) {
+        const Bitmap screen = Show(fmt::format("A: {{scale: 2, SpriteRenderer: {{sprite: glossy, {}}}}}", look));
+        EXPECT_TRUE(Shows(screen, kMiddle + Vec2(0, -50), lock)) << look;
+        EXPECT_TRUE(Shows(screen, kMiddle + Vec2(0, 50), kWhite)) << look;
+    }
+}

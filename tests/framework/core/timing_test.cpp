@@ -118,6 +118,14 @@ TEST_F(Timing, DelayedCallsKeepToTheirClockAndTheirHost) {
     EXPECT_EQ(Within(1), "s");
 }
 
+TEST_F(Timing, ADelayShorterThanThisFrameGoesToTheNextFrame) {
+    Frames();
+    EXPECT_FALSE(DelayedCallHandler::Invoke(this, Noting('a'), float(0.9 * kFrame)));
+    EXPECT_TRUE(DelayedCallHandler::Invoke(this, Noting('b'), float(kFrame)).IsRunning());
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(Within(kFrame), "ab");
+}
+
 TEST_F(Timing, RepetitionsSurviveFailuresAndEndWithTheirOwner) {
     EXPECT_THROW(DelayedCallHandler::InvokeRepeating(this, Noting('x'), 0), std::invalid_argument);
     EXPECT_THROW(DelayedCallHandler::Invoke(this, {}, 1), std::invalid_argument);

@@ -69,6 +69,25 @@ TEST_F(AnalyticsForwarders, FieldsAreShapedForEachService) {
                      R"({"event":")" + std::string(40, 'n') + R"("})"}));
 }
 
+TEST_F(AnalyticsForwarders, NamesAndTextsAreCutBetweenCharacters) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    AnalyticsSdkLog::Log(times("ж", 45), nullptr);
+    const AnalyticsFields russian{{"text", times("я", 150)}};
+    AnalyticsSdkLog::Log("Russian", &russian);
+    // This face takes two units, and only one is left for it.
+    AnalyticsSdkLog::Log(std::string(39, 'n') + "\U0001F600", nullptr);
+    AnalyticsSdkLog::Log(std::string(38, 'n') + "\U0001F600", nullptr);
+    EXPECT_EQ(Sdk(),
+              (Lines{R"({"event":")" + times("ж", 40) + R"("})",
+                     R"({"event":"Russian","parameters":[{"name":"text","value":")" + times("я", 100) + R"("}]})",
+                     R"({"event":")" + std::string(39, 'n') + R"("})",
+                     R"({"event":")" + std::string(38, 'n') + "\U0001F600" + R"("})"}));
+}
+
 TEST_F(AnalyticsForwarders, AnEventThatCannotBeShapedIsDroppedAndReported) {
     const AnalyticsFields none{{"what", {}}};
     AnalyticsEngineLog::Log("Null", &none);

@@ -50,6 +50,31 @@ TEST_F(FadeTest, BothKindsCoverAWindowOfAnyShape) {
     }
 }
 
+TEST_F(FadeTest, TheScreenDarkensAboveNineTenthsAndIsClearAgainBelowOneHundredth) {
+    const auto fade = [](bool fills, float target) {
+        fills ? ServiceFade::FadeScreenFillAmount(target, 0, nullptr, false)
+              : ServiceFade::FadeScreen(target, 0, nullptr);
+    };
+    struct Case {
+        bool fills;
+        float from, target;
+        Notes heard;
+        bool covered;
+    };
+    // A fill shows its layer whatever its target.
+    for (const Case& c : {Case{false, 0, 0.9f, {}, false}, Case{false, 0, 0.91f, {"dark"}, true},
+                          Case{true, 0, 0.9f, {}, true}, Case{true, 0, 0.91f, {"dark"}, true},
+                          Case{false, 1, 0.01f, {}, true}, Case{false, 1, 0.009f, {"visible"}, false},
+                          Case{true, 1, 0.01f, {}, true}, Case{true, 1, 0.009f, {"visible"}, false}}) {
+        SCOPED_TRACE(fmt::format("{} from {} to {}", c.fills ? "fill" : "alpha", c.from, c.target));
+        fade(c.fills, c.from);
+        notes.clear();
+        fade(c.fills, c.target);
+        EXPECT_EQ(notes, c.heard);
+        EXPECT_EQ(IsCovered(), c.covered);
+    }
+}
+
 TEST_F(FadeTest, WithoutADurationItIsOverAtOnceAndAColourHoldsForOneFade) {
     EXPECT_FALSE(ServiceFade::FadeScreen(0.5f, 0, Noting("half")));
     EXPECT_FALSE(IsCovered());
@@ -59,6 +84,9 @@ TEST_F(FadeTest, WithoutADurationItIsOverAtOnceAndAColourHoldsForOneFade) {
     EXPECT_FALSE(ServiceFade::FadeScreen(1, 1, Noting("there already")));
     EXPECT_EQ(Layer()->GetComponent<Graphic>()->color, own);
     EXPECT_EQ(notes, (Notes{"half", "dark", "covered", "dark", "there already"}));
+    const Color faint{0, 0, 0, 0.05f};
+    ServiceFade::FadeScreen(1, 0, nullptr, faint);
+    EXPECT_EQ(Layer()->GetComponent<Graphic>()->color, faint) << "only all four at 0 mean the layer's own";
 }
 
 TEST_F(FadeTest, ANewFadeCutsTheRunningOneShortAndTakesItsFullTime) {

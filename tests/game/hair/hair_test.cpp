@@ -63,6 +63,39 @@ TEST_F(HairModel, CuttingLeavesTheLeastLengthAndDropsAFewClippingsOfTheCurlsColo
     EXPECT_FALSE(FindFirst<HairPartDestroyer>());
 }
 
+TEST_F(HairModel, EachToolIsHeardAsItWorks) {
+    struct Case {
+        const char *tool, *clip;
+    };
+    for (const Case& c : {Case{"scissors", "noznizi"}, Case{"shaver", "mashinka"}, Case{"balm", "balzam"},
+                          Case{"shower", "duss"}, Case{"dryer", "fen"}, Case{"straightener", "utuzok"},
+                          Case{"curler", "ployka"}, Case{"brush", "pokraska volos 1"}, Case{"towel", "mozalka"},
+                          Case{"shampoo", "pena"}, Case{"comb", "volosi"}}) {
+        const auto curl = Plant();
+        Hold(c.tool, kOnCurl, 6);
+        EXPECT_TRUE(Sounds(c.clip)) << c.tool;
+        LetGo();
+        DestroyImmediate(curl);
+    }
+}
+
+TEST_F(HairModel, TheShaverReachesAQuarterAndTheShampooATenthBesideTheFinger) {
+    struct Case {
+        const char* tool;
+        float reach;
+        bool (*worked)(const Ref<SceneObject>& curl);
+    };
+    for (const Case& c : {Case{"shaver", 0.25f, [](const Ref<SceneObject>& curl) { return !Look(curl).IsEnabled(); }},
+                          Case{"shampoo", 0.1f, [](const Ref<SceneObject>& curl) { return curl->ChildCount() > 0; }}})
+        for (const float beyond : {-0.03f, 0.03f}) {
+            const auto curl = Plant();
+            const float edge = kRoot.x + Look(curl).sprite->bounds.max.x;
+            Use(c.tool, {edge + c.reach + beyond, kOnCurl.y}, 6);
+            EXPECT_EQ(c.worked(curl), beyond < 0) << c.tool << " " << beyond;
+            DestroyImmediate(curl);
+        }
+}
+
 TEST_F(HairModel, AClippingNeitherSpinsNorFadesWhileTheGameIsPaused) {
     Plant();
     Hold("scissors", kOnCurl);
@@ -173,7 +206,6 @@ TEST_F(HairModel, FoamStopsAt200BubblesAndGoesWhenTheClientLeavesToBeDressed) {
 TEST_F(HairModel, TheClientReactsToAToolThenSpeaksAndStopsForGoodWhenTheVisitEnds) {
     const auto speaks = [] { return Sounds("DogBoy_laughter") || Sounds("DogBoy_laughter_2"); };
     MainGameController::Instance()->tutorialPlayed = true;
-    while (Visit().IsSpeaking()) Frames();
     Use("dryer", kOnCurl, 12);
     Visit().KillTween();
     RunFor(0.3);

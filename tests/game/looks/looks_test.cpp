@@ -141,6 +141,29 @@ TEST_F(LooksScene, DuringAFlightNoToolOrCellPlaysAndToolsComeBackOnlyAfterAForme
     }
 }
 
+// Either panel, on either side of the bar: the look comes down on the tool that was tapped, not on the cushion in the
+// lid, and the sparkles go off there.
+TEST_F(LooksScene, AChosenLookLandsOnItsOwnToolWhichWearsItAndSparklesThere) {
+    for (const auto& [slot, panel, tool, look] :
+         {std::tuple{"ScissorsSlot", "RightPanel", "ScissorsSlot/scissors", "Looks/scissors/ScissorsDotty"},
+          std::tuple{"ElixirSlot", "LeftPanel", "ElixirSlot/elixir", "Looks/elixir/ElixirHeart"}}) {
+        SCOPED_TRACE(slot);
+        Enter(0);
+        for (int tap = 0; tap < 5 && std::string_view(slot) == "ElixirSlot"; ++tap) Tap("ScrollRight");
+        RunFor(kSlide);
+        Open(slot);
+        Tap(fmt::format("{}/Cell0", panel));
+        RunFor(kFlight);
+        const Vec3 pocket = Get(tool)->Position(), sparkles = Get("Sparkles")->Position();
+        EXPECT_FALSE(Get("Flyer")->IsActive());
+        EXPECT_NEAR(Get("Flyer")->Position().x, pocket.x, 0.01f);
+        EXPECT_NEAR(Get("Flyer")->Position().y, pocket.y, 0.01f);
+        EXPECT_NEAR(sparkles.x, pocket.x, 0.01f);
+        EXPECT_NEAR(sparkles.y, pocket.y, 0.01f);
+        EXPECT_EQ(Shown(tool), Resources::Load<SkinObject>(look)->Sprite->Name());
+    }
+}
+
 TEST_F(LooksScene, AFlightCutShortStillGivesEveryButtonBack) {
     Enter(0);
     Open("CapeSlot");

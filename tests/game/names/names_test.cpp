@@ -136,7 +136,6 @@ const std::vector<WorkedOut>& Allowances() {
         {.file = "hair/hair.cpp", .argument = "reaction.clip", .constant = "kReactions"},
         {"salon/visit_voice.cpp", "line", {}, {}, "passes on the names of its callers"},
         {"dressing/clothes.cpp", "slot", {}, {}, "passes on the names of its callers"},
-        {"salon/visit_voice.cpp", "_lastLine", {}, {}, "the line last said"},
         {"samples/sound_sampler.h", "*", {}, {}, "passes on the names of its callers"},
         {"samples/sample_cast.cpp", "_clip", {}, {}, "a clip that the rig was just asked for"},
         {"candy/candy.cpp", "\"glass\" + std::to_string(Random::Range(1, 6))",

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/characters/character.h"
@@ -175,6 +176,27 @@ TEST_F(Wearing, ClothesDroppedOnTheClientInTheFittingRoomAreWornAndStayOnTheChes
     EXPECT_EQ(Ramkas(), 1);
     EXPECT_TRUE(InItsCell(shoes));
     EXPECT_FALSE(Get<Image>("Canvas/Carried")->IsEnabled());
+}
+
+// The banner of the fitting room lies in the bottom left corner, 640 by 100 on a screen 720 high, and grows with the
+// height. On every shape it leaves the client's shoes and the open chest in sight.
+TEST_F(Wearing, TheFittingRoomsBannerLeavesTheShoesAndTheChestClearOnEveryShapeOfScreen) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        Enter(Personage::DogBoy);
+        Visit().GoToDressScene();
+        FinishSwitch();
+        OpenPanel("ShoesButton");
+        const float scale = float(height) / 720;
+        // Touch areas count up from the bottom of the screen.
+        const Rect banner{{0, 0}, {640 * scale, 100 * scale}};
+        const auto clear = [&](const Rect& area) { return !area.Overlaps(banner); };
+        EXPECT_TRUE(clear(Area("Panels/Shoes/Chest")));
+        for (const Ref<BoxCollider>& anchor :
+             Visit().client->Self()->GetComponentsInChildren<BoxCollider>(Inactive::Include))
+            if (anchor->Self()->tag == "Shoose") EXPECT_TRUE(clear(PointerEvents::TouchArea(anchor->Self()).value()));
+    }
 }
 
 // In the fitting room a tap wears the thing at once: head, neck and eyes show one object of their holder at a time.

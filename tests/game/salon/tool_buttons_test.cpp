@@ -45,6 +45,7 @@ TEST_F(ToolButtons, AToolsWorkingEndIsUnderTheFingerAndADragRightAfterAnotherIsI
     RunFor(1);
     Release();
     EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
+    RunFor(0.15);
     Hold("scissors", kOnHair, 30);
     EXPECT_NEAR_POINT(picture->Position(), home, 0.001f);
     EXPECT_FALSE(Visit().instrumentWorking);
@@ -107,12 +108,29 @@ TEST_F(ToolButtons, EveryPotGivesTheColourThatItShows) {
     }
 }
 
+TEST_F(ToolButtons, ThePotsComingOutForTheFirstTimeInAVisitMakeThePaintWhite) {
+    ColourPanelController::colour = {1, 0, 0}; // as the last visit left it
+    OpenPaints();
+    EXPECT_EQ(ColourPanelController::colour, kWhite);
+    Tap("Pots/red");
+    Tap("ClosePaints");
+    RunFor(0.3);
+    OpenPaints();
+    EXPECT_EQ(ColourPanelController::colour, Color(1, 0, 0));
+}
+
 TEST_F(ToolButtons, AnotherToolShutsTheColourPanelAndThePaintButtonOpensItAgain) {
     OpenPaints();
     Use("comb", kOnHair);
     EXPECT_FALSE(PaintsAreOut());
     OpenPaints();
     EXPECT_TRUE(PaintsAreOut());
+    // The paint button is still the one pressed, and gives way to the next tap on any tool.
+    Use("comb", kOnHair);
+    Tap("comb");
+    RunFor(1.1);
+    EXPECT_TRUE(PaintsAreOut());
+    EXPECT_EQ(State().activeButton, Get<Button>("comb"));
 }
 
 TEST_F(ToolButtons, ABrushHeldWhileItsPanelClosesIsBackInItsCupTheNextTime) {
@@ -125,13 +143,21 @@ TEST_F(ToolButtons, ABrushHeldWhileItsPanelClosesIsBackInItsCupTheNextTime) {
     EXPECT_NEAR_POINT(Get("PaintBrush")->Position(), cup, 0.01f);
 }
 
+TEST_F(ToolButtons, OnlyATapOnThePaintButtonBringsThePotsOut) {
+    Use("brush", kOnHair);
+    RunFor(1.1);
+    EXPECT_FALSE(PaintsAreOut());
+    EXPECT_EQ(State().mode, Mode::MODE_COLORING);
+    OpenPaints();
+    EXPECT_TRUE(PaintsAreOut());
+}
+
 TEST_F(ToolButtons, ThePaintIsWhiteBeforeThePotsHaveBeenOut) {
     const auto whiteCurls = [] {
         return std::ranges::count_if(FindAll<HairStartInform>(),
                                      [](auto& curl) { return curl->sprite->color == kWhite; });
     };
     ASSERT_EQ(whiteCurls(), 0);
-    Visit().CapeActive = false; // which keeps the pots in
     Use("brush", kOnHair);
     EXPECT_FALSE(PaintsAreOut());
     EXPECT_GT(whiteCurls(), 0);
@@ -146,16 +172,22 @@ TEST_F(ToolButtons, ADragExplainsItsToolUnlessItIsIgnored) {
     EXPECT_TRUE(Sounds("hp-23"));
 }
 
-TEST_F(ToolButtons, NoTwoVoicesSoundAtOnceHoweverFastTheToolsChange) {
-    const auto isVoice = [](const std::string& clip) { return clip.starts_with("hp-") || clip.starts_with("DogBoy"); };
+TEST_F(ToolButtons, NoTwoLinesSoundAtOnceHoweverFastTheToolsChangeAndTheClientIsHeardOverThem) {
+    const auto count = [](std::string_view prefix) {
+        return std::ranges::count_if(SoundOutput::PlayingClips(),
+                                     [&](const std::string& clip) { return clip.starts_with(prefix); });
+    };
+    bool reactedOverALine = false;
     for (const char* tool : {"dryer", "dryer", "dryer", "dryer", "dryer", "dryer", "towel", "scissors", "balm"}) {
         Hold(tool, kOnHair);
         for (int frame = 0; frame < 55; ++frame) {
             if (frame == 40) Release();
             Frames();
-            ASSERT_LE(std::ranges::count_if(SoundOutput::PlayingClips(), isVoice), 1) << tool;
+            ASSERT_LE(count("hp-"), 1) << tool;
+            reactedOverALine |= count("hp-") == 1 && count("DogBoy") > 0;
         }
     }
+    EXPECT_TRUE(reactedOverALine);
 }
 
 TEST_F(ToolButtons, EveryTapThatTheElixirTakesBringsAHairstyle) {

@@ -122,11 +122,16 @@ private:
 
 Data Describe(const Picture& picture, const Atlas& atlas) {
     Data sprite = atlas.Describe(picture.whole);
-    if (picture.gloss) sprite.Append("gloss", atlas.Describe(*picture.gloss));
+    if (picture.gloss) {
+        Data gloss = atlas.Describe(*picture.gloss);
+        if (!picture.glossOutline.empty()) gloss.Append("outline", WriteValue(picture.glossOutline));
+        sprite.Append("gloss", std::move(gloss));
+    }
     if (!picture.outline.empty()) sprite.Append("outline", WriteValue(picture.outline));
     if (picture.whole.pixels.IsOpaque()) sprite.Append("opaque", true);
     if (const auto& border = picture.border)
         sprite.Append("border", Data::List({border->left, border->bottom, border->right, border->top}));
+    if (picture.tiles) sprite.Append("tiles", true);
     sprite.source = picture.source;
     return sprite;
 }

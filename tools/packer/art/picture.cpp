@@ -1,7 +1,9 @@
 #include "packer/art/picture.h"
 
 #include <array>
+#include <limits>
 #include <memory>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -126,7 +128,76 @@ std::optional<Layer> Trimmed(const Layer& layer) {
                  {layer.bounds.At(ink->min / size), layer.bounds.At(ink->max / size)}};
 }
 
-/// The box around the ink, with its corners cut off as far as they are empty, where that pays.
+/// How much a convex outline may have corners: each costs an edge across the sprite and a little work to draw.
+constexpr std::size_t kMostCorners = 10;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float AreaOf(const std::vector<Vec2>& polygon) {
+    float area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) area += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return area / 2;
+}
+
+/// The convex hull, anticlockwise, without points on its edges.
+std::vector<Vec2> Hull(std::vector<Vec2> points) {
+    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull(2 * points.size());
+    std::size_t count = 0;
+    const auto add = [&](Vec2 point, std::size_t least) {
+        while (count >= least && Cross(hull[count - 1] - hull[count - 2], point - hull[count - 2]) <= 0) --count;
+        hull[count++] = point;
+    };
+    for (const Vec2& point : points) add(point, 2);
+    const std::size_t lower = count + 1;
+    for (auto point = points.rbegin() + 1; point != points.rend(); ++point) add(*point, lower);
+    hull.resize(count > 1 ? count - 1 : count);
+    return hull;
+}
+
+/// Takes away corners until there are few enough, each time the edge whose neighbours, carried on until they meet,
+/// add the least area. It only grows.
+void Simplify(std::vector<Vec2>& hull) {
+    while (hull.size() > kMostCorners) {
+        const std::size_t n = hull.size();
+        std::size_t best = n;
+        Vec2 bestPoint{0};
+        float bestArea = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec2 before = hull[(i + n - 1) % n], a = hull[i], b = hull[(i + 1) % n], after = hull[(i + 2) % n];
+            const Vec2 forward = a - before, backward = b - after;
+            const float turn = Cross(forward, backward);
+            if (turn == 0) continue;
+            const float s = Cross(b - a, backward) / turn, t = Cross(b - a, forward) / turn;
+            if (s < 0 || t < 0) continue;
+            const Vec2 meeting = a + forward * s;
+            const float added = std::abs(Cross(meeting - a, b - a)) / 2;
+            if (added < bestArea) std::tie(best, bestPoint, bestArea) = std::tuple(i, meeting, added);
+        }
+        if (best == n) return hull.clear();
+        hull[best] = bestPoint;
+        hull.erase(hull.begin() + std::ptrdiff_t((best + 1) % n));
+    }
+}
+
+/// The convex polygon cut to the rectangle.
+std::vector<Vec2> Within(std::vector<Vec2> polygon, const Rect& box) {
+    for (int axis : {0, 1})
+        for (float side : {-1.0f, 1.0f}) {
+            const float limit = side < 0 ? box.min[axis] : box.max[axis];
+            std::vector<Vec2> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                const float depthA = side * (limit - a[axis]), depthB = side * (limit - b[axis]);
+                if (depthA >= 0) kept.push_back(a);
+                if ((depthA >= 0) != (depthB >= 0)) kept.push_back(glm::mix(a, b, depthA / (depthA - depthB)));
+            }
+            polygon = std::move(kept);
+        }
+    return polygon;
+}
+
+/// A convex polygon of few corners around the ink and its fringe, where that saves enough to pay for its edges.
 std::vector<Vec2> Outline(const Layer& layer) {
     const std::optional<Rect> ink = InkBox(layer.pixels);
     if (!ink || layer.pixels.IsOpaque()) return {};
@@ -136,21 +207,28 @@ std::vector<Vec2> Outline(const Layer& layer) {
         return layer.bleeds ? grown.Intersection({Vec2(0), size}) : grown;
     };
     const Rect box = fringed(*ink);
-    constexpr std::array kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 
-    std::vector<Vec2> outline;
-    for (std::size_t index = 0; index < kCorners.size(); ++index) {
-        const Vec2& corner = kCorners[index];
-        float cut = 1;
-        ForEachInk(layer.pixels, [&](const Rect& pixel) {
-            const Vec2 gap = glm::abs(fringed(pixel).At(corner) - box.At(corner)) / box.Size();
-            cut = std::min(cut, gap.x + gap.y);
-        });
-        const float saved = cut * cut * box.Width() * box.Height() / 2;
-        if (saved < kPixelsPerEdgePixel * glm::length(box.Size())) cut = 0;
-        outline.push_back(box.At(Lerp(corner, kCorners[(index + 3) % 4], cut)) / size);
-        if (cut > 0) outline.push_back(box.At(Lerp(corner, kCorners[(index + 1) % 4], cut)) / size);
+    // The outer pixels of each row are enough for the hull.
+    std::vector<Vec2> points;
+    std::vector<std::optional<Rect>> rows(std::size_t(layer.pixels.height));
+    ForEachInk(layer.pixels, [&](const Rect& pixel) {
+        std::optional<Rect>& row = rows[std::size_t(pixel.min.y)];
+        row = row ? row->Union(pixel) : pixel;
+    });
+    for (const std::optional<Rect>& row : rows)
+        if (row)
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+                points.push_back(Rect{row->min - kFringe, row->max + kFringe}.At(corner));
+    std::vector<Vec2> outline = Hull(std::move(points));
+    Simplify(outline);
+    outline = Within(std::move(outline), box);
+
+    const float boxArea = box.Width() * box.Height();
+    const float edges = kPixelsPerEdgePixel * glm::length(box.Size()) * std::max(float(outline.size()) - 4, 0.0f) / 4;
+    if (outline.size() < 3 || boxArea - AreaOf(outline) < edges) {
+        outline = {box.At({0, 0}), box.At({1, 0}), box.At({1, 1}), box.At({0, 1})};
     }
+    for (Vec2& corner : outline) corner /= size;
     return outline;
 }
 
@@ -180,7 +258,9 @@ Picture Render(const Drawing& drawing) {
     if (picture.gloss) MoveToPivot(*picture.gloss, pivot, drawing.unit);
     picture.whole.bleeds = drawing.frame || picture.whole.pixels.IsOpaque();
     picture.outline = Outline(picture.whole);
+    if (picture.gloss) picture.glossOutline = Outline(*picture.gloss);
     picture.border = drawing.border;
+    picture.tiles = drawing.tiles;
     return picture;
 }
 

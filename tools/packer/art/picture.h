@@ -24,8 +24,9 @@ struct Picture {
     engine::Source source;
     Layer whole;
     std::optional<Layer> gloss;
-    std::vector<engine::Vec2> outline;
+    std::vector<engine::Vec2> outline, glossOutline;
     std::optional<engine::Sprite::Border> border;
+    bool tiles = false;
 };
 
 /// Throws `DataError`.

@@ -146,6 +146,7 @@ private:
             const std::vector<float>& w = *widths;
             drawing.border = {w[0] * scale.x, w[1] * scale.y, w[2] * scale.x, w[3] * scale.y};
         }
+        drawing.tiles = sprite.attribute("data-tiles").as_bool();
     }
 
     std::optional<Rect> Page() const {

@@ -19,6 +19,8 @@ struct Drawing {
     std::optional<engine::Rect> frame;
     /// In world units.
     std::optional<engine::Sprite::Border> border;
+    /// Whether a sliced picture repeats its middle.
+    bool tiles = false;
     /// SVG pixels to a world unit, and texture pixels to an SVG pixel.
     float unit = 0, density = 0;
 };
