@@ -10,11 +10,13 @@
 #include "game/salon/button_bar.h"
 #include "game/salon/in_salon_panel_controller.h"
 #include "game/salon/in_salon_scene_controller.h"
+#include "game/salon/panel_controller.h"
 
 namespace game {
 
 using namespace MOX_Tutorials;
 using MOX::DelayedCallHandler;
+using Bar = InstrumentButtonsController;
 
 namespace {
 
@@ -114,14 +116,51 @@ void CapeSkinController::ShowFinger() {
         Drag(_fingerCapeStartPosition, _capeSprite->Self(), kCapeHintSeconds).SetLoops(kEndlessLoops),
         Drag(_cutFingerPosition, _hairPos.at(0), kCutHintSeconds).SetLoops(kCutHintLoops),
     });
+    finger.OnComplete({this, [this] { _fingerRuns = _fingerWaits = false; }});
     finger.Play();
+    _fingerRuns = true;
+    WaitForPanel();
+}
+
+void CapeSkinController::WhenEnabled() {
+    for (CallbackBool* pressed : {&Bar::buttonPressedBants(), &Bar::buttonPressedGlasses(), &Bar::buttonPressedBusi()})
+        *pressed += {this, &CapeSkinController::OnPanelShown};
+    APanelController::panelShowed() += {this, &CapeSkinController::OnPanelShown};
+}
+
+void CapeSkinController::WhenDisabled() {
+    for (CallbackBool* pressed : {&Bar::buttonPressedBants(), &Bar::buttonPressedGlasses(), &Bar::buttonPressedBusi()})
+        *pressed -= {this, &CapeSkinController::OnPanelShown};
+    APanelController::panelShowed() -= {this, &CapeSkinController::OnPanelShown};
+}
+
+void CapeSkinController::OnPanelShown(bool shown) {
+    _panelShown = shown;
+    if (shown) return WaitForPanel();
+    if (!_fingerWaits) return;
+    _fingerWaits = false;
+    finger.Show();
+}
+
+// Both the stand and the scissors lie where a chest of things to wear rests.
+void CapeSkinController::WaitForPanel() {
+    if (!_panelShown || !_fingerRuns || _fingerWaits) return;
+    finger.Hide();
+    _fingerWaits = true;
 }
 
 void CapeSkinController::NextFinger() {
     if (!finger) return;
     finger.Stop();
+    _fingerRuns = _fingerWaits = false;
     if (SettingsStore::GetInt(kGameFinishedKey) != 0) return;
-    DelayedCallHandler::DelayedCall({this, [this] { finger.NextStep(); }}, kCutHintAfter);
+    DelayedCallHandler::DelayedCall({this,
+                                     [this] {
+                                         finger.NextStep();
+                                         _fingerRuns = true;
+                                         WaitForPanel();
+                                     }},
+                                    kCutHintAfter);
 }
 
 void CapeSkinController::ChangeTexture() {

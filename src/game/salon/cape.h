@@ -38,9 +38,14 @@ public:
     void WhenLoaded() override;
     void WhenCreated() override;
     void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     void HangOnClient();
+    /// While a chest of things to wear is open, the finger waits for it to close.
+    void OnPanelShown(bool shown);
+    void WaitForPanel();
     void FindTexture();
     void SlideIn();
     void TakeOff();
@@ -68,6 +73,9 @@ private:
     /// The scissors' hint ends on the first.
     std::vector<Ref<SceneObject>> _hairPos;
     MOX_Tutorials::FingerTutorial finger;
+    /// Whether a chest is open, whether a step of the hint is under way, and whether it is hidden until the chest
+    /// closes.
+    bool _panelShown = false, _fingerRuns = false, _fingerWaits = false;
 };
 
 /// The cape that a child drags from its stand to the client.
