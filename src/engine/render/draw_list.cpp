@@ -40,7 +40,10 @@ void DrawList::DropAll() {
     _background.reset();
     _points.clear();
     _indices.clear();
+    _painted.clear();
+    _runs.clear();
     _batches.clear();
+    _sorted = true;
 }
 
 bool DrawList::FillsScreen(const Affine& unitSquare) const {
@@ -198,16 +201,51 @@ void DrawList::Close(std::size_t first, const Texture* texture, bool blends, std
 
     const auto batch = BatchFor({texture, _clips.back(), blends}, box);
     const auto added = std::uint32_t(triangles.size());
-    const auto at = _indices.begin() + batch->firstIndex + batch->indexCount;
-    if (at == _indices.end()) {
-        for (const std::uint32_t corner : triangles) _indices.push_back(std::uint32_t(first) + corner);
-    } else {
-        auto slot = _indices.insert(at, added, 0);
-        for (const std::uint32_t corner : triangles) *slot++ = std::uint32_t(first) + corner;
+    for (const std::uint32_t corner : triangles) _painted.push_back(std::uint32_t(first) + corner);
+    const auto index = std::uint32_t(batch - _batches.begin());
+    if (!_runs.empty() && _runs.back().batch == index)
+        _runs.back().count += added;
+    else {
+        // A run holds a triangle at least: with room for one a triangle, the runs grow only when the indices do.
+        if (_runs.size() == _runs.capacity()) _runs.reserve(std::max(2 * _runs.size(), _painted.capacity() / 3));
+        _runs.push_back({index, added});
     }
     batch->indexCount += added;
     batch->area = batch->area.Union(box);
-    std::for_each(batch + 1, _batches.end(), [&](Batch& later) { later.firstIndex += added; });
+    _sorted = false;
+}
+
+void DrawList::Sort() const {
+    if (_sorted) return;
+    _sorted = true;
+    std::uint32_t next = 0;
+    for (Batch& batch : _batches) {
+        batch.firstIndex = next;
+        next += batch.indexCount;
+    }
+    // Grown as the painted ones are, so that a frame a little fuller than the last seldom needs more memory.
+    if (next > _indices.capacity()) _indices.reserve(_painted.capacity());
+    _indices.resize(next);
+    // Each batch's count is used as its cursor, and is whole again once all its runs are in.
+    for (Batch& batch : _batches) batch.indexCount = 0;
+    std::size_t from = 0;
+    for (const Run& run : _runs) {
+        Batch& batch = _batches[run.batch];
+        std::copy_n(_painted.begin() + std::ptrdiff_t(from), run.count,
+                    _indices.begin() + batch.firstIndex + batch.indexCount);
+        batch.indexCount += run.count;
+        from += run.count;
+    }
+}
+
+std::span<const std::uint32_t> DrawList::Indices() const {
+    Sort();
+    return _indices;
+}
+
+std::span<const DrawList::Batch> DrawList::Batches() const {
+    Sort();
+    return _batches;
 }
 
 std::vector<DrawList::Batch>::iterator DrawList::BatchFor(const Settings& settings, const Rect& box) {
@@ -215,7 +253,7 @@ std::vector<DrawList::Batch>::iterator DrawList::BatchFor(const Settings& settin
         if ((--batch)->settings == settings) return batch;
         if (batch->area.Overlaps(box)) break;
     }
-    return _batches.insert(_batches.end(), {settings, std::uint32_t(_indices.size()), 0, box});
+    return _batches.insert(_batches.end(), {settings, 0, 0, box});
 }
 
 void DrawList::PushClip(const Rect& world) {

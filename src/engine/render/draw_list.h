@@ -50,8 +50,8 @@ public:
     /// None when an opaque picture fills the screen anyway.
     const std::optional<Color>& Background() const { return _background; }
     std::span<const Point> Points() const { return _points; }
-    std::span<const std::uint32_t> Indices() const { return _indices; }
-    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const std::uint32_t> Indices() const;
+    std::span<const Batch> Batches() const;
 
 private:
     void DropAll();
@@ -69,6 +69,8 @@ private:
     void Close(std::size_t first, const Texture* texture, bool blends, std::span<const std::uint32_t> triangles);
     /// The batch that a polygon joins: the latest with its settings, unless a later one lies in its way; or a new one.
     std::vector<Batch>::iterator BatchFor(const Settings& settings, const Rect& box);
+    /// Puts the triangles in the order of their batches, once a frame is asked for.
+    void Sort() const;
 
     Rect _view;
     Affine _toScreen;
@@ -76,8 +78,14 @@ private:
     std::vector<Rect> _clips{Rect()};
     std::optional<Color> _background;
     std::vector<Point> _points;
-    std::vector<std::uint32_t> _indices;
-    std::vector<Batch> _batches;
+    /// Batch by batch; until sorted, in the order they were painted, each run of them in `_runs`.
+    mutable std::vector<std::uint32_t> _indices, _painted;
+    struct Run {
+        std::uint32_t batch, count;
+    };
+    std::vector<Run> _runs;
+    mutable std::vector<Batch> _batches;
+    mutable bool _sorted = true;
     /// Room for cutting outlines.
     std::vector<Vec2> _cut, _kept;
     std::vector<std::uint32_t> _triangles;
