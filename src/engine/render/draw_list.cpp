@@ -83,16 +83,13 @@ void DrawList::DrawBands(const Sprite& sprite, const Affine& placement, Color ti
     const bool glossy = sprite.gloss.texture && taken != kClear;
     // Bands that follow on from each other, in the picture and as drawn, share their edges: each patch is then one
     // polygon, cut into pieces.
+    const auto add = [&](std::span<const Band> some) {
+        AddBands(sprite, sprite.outline, toScreen, some, color);
+        if (glossy) AddBands(sprite.gloss, sprite.gloss.outline, toScreen, some, taken);
+    };
     const auto follows = [](const Band& a, const Band& b) { return a.to == b.from && a.drawnTo == b.drawnFrom; };
-    if (std::adjacent_find(bands.begin(), bands.end(), std::not_fn(follows)) == bands.end()) {
-        AddBands(sprite, sprite.outline, toScreen, bands, color);
-        if (glossy) AddBands(sprite.gloss, sprite.gloss.outline, toScreen, bands, taken);
-        return;
-    }
-    for (const Band& band : bands) {
-        AddBands(sprite, sprite.outline, toScreen, {&band, 1}, color);
-        if (glossy) AddBands(sprite.gloss, sprite.gloss.outline, toScreen, {&band, 1}, taken);
-    }
+    if (std::adjacent_find(bands.begin(), bands.end(), std::not_fn(follows)) == bands.end()) return add(bands);
+    for (const Band& band : bands) add({&band, 1});
 }
 
 void DrawList::Cut(float limit, float side) {
