@@ -1,6 +1,10 @@
 #include "engine/input/gesture.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/guard.h"
+#include "engine/core/lasting.h"
 #include "engine/core/screen.h"
 #include "engine/input/event_system.h"
 
@@ -13,15 +17,8 @@ constexpr float kDragThreshold = 1.0f / 60;
 float DragThreshold() { return kDragThreshold * float(std::min(Screen::Width(), Screen::Height())); }
 
 template <class... Listener>
-bool Listens(const SceneObject& object) {
-    return std::any_of(object.Components().begin(), object.Components().end(), [](const Ref<Component>& component) {
-        return component->IsLive() && (IsA<Listener>(*component) || ...);
-    });
-}
-
-template <class... Listener>
 Ref<SceneObject> Nearest(Ref<SceneObject> object) {
-    while (object && !Listens<Listener...>(*object)) object = object->Parent();
+    while (object && !Gesture::Listens<Listener...>(*object)) object = object->Parent();
     return object;
 }
 
@@ -31,7 +28,7 @@ Ref<SceneObject> NearestDraggable(const Ref<SceneObject>& object) {
 
 template <class Listener>
 void Tell(const Ref<SceneObject>& object, void (Listener::*hear)(const PointerEvent&), const PointerEvent& event) {
-    if (!object || !Listens<Listener>(*object)) return;
+    if (!object || !Gesture::Listens<Listener>(*object)) return;
     // Chosen beforehand: a button that hides itself must still make its sound.
     std::vector<Ref<Component>> live = object->Components();
     std::erase_if(live, [](const Ref<Component>& component) { return !component->IsLive(); });
@@ -46,6 +43,23 @@ void Tell(const Ref<SceneObject>& object, void (Listener::*hear)(const PointerEv
 Gesture::Gesture(const Touch& touch) {
     _event.finger = touch.id;
     _event.pressPosition = touch.position;
+}
+
+bool Gesture::ListensFor(const SceneObject& object, unsigned kinds, bool anyState) {
+    // A class's listeners never change, so each is looked for once, the first time a component of that class is seen.
+    struct Known : std::unordered_map<const std::type_info*, unsigned> {};
+    Known& known = Lasting<Known>();
+    for (const Ref<Component>& held : object.Components()) {
+        const Component* component = held.Get();
+        if (!component || !(anyState || component->IsLive())) continue;
+        const auto [entry, fresh] = known.try_emplace(&typeid(*component));
+        if (fresh)
+            entry->second = []<std::size_t... I>(const Component& of, std::index_sequence<I...>) {
+                return ((IsA<std::tuple_element_t<I, Kinds>>(of) ? 1u << I : 0u) | ...);
+            }(*component, std::make_index_sequence<std::tuple_size_v<Kinds>>());
+        if (entry->second & kinds) return true;
+    }
+    return false;
 }
 
 bool Gesture::HasListener(const SceneObject& object) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 
@@ -12,6 +15,12 @@ public:
 
     /// Whether a live component of the object listens for a press, a click or a drag.
     static bool HasListener(const SceneObject& object);
+    /// Whether a component of the object is one of those listeners: only a live one, unless `anyState`.
+    template <class... Listener>
+    static bool Listens(const SceneObject& object, bool anyState = false) {
+        static_assert(((KindOf<Listener>() != 0) && ...), "not a kind of pointer listener");
+        return ListensFor(object, (KindOf<Listener>() | ...), anyState);
+    }
 
     /// Takes this frame's state of the finger. It leaves alone what one of the `others` drags.
     void Advance(const Touch& touch, std::span<const Gesture> others);
@@ -21,6 +30,17 @@ public:
     bool IsOver() const { return _over; }
 
 private:
+    using Kinds = std::tuple<PointerDownListener, PointerUpListener, ClickListener, DragBeginListener, DragListener,
+                             DragEndListener, DropListener, PointerEnterListener, PointerExitListener>;
+    /// One bit for each kind of listener, by its place in `Kinds`.
+    template <class Listener>
+    static constexpr unsigned KindOf() {
+        return []<std::size_t... I>(std::index_sequence<I...>) {
+            return ((std::is_same_v<Listener, std::tuple_element_t<I, Kinds>> ? 1u << I : 0u) | ...);
+        }(std::make_index_sequence<std::tuple_size_v<Kinds>>());
+    }
+    static bool ListensFor(const SceneObject& object, unsigned kinds, bool anyState);
+
     void Press();
     void BeginDrag(std::span<const Gesture> others);
     void Release();

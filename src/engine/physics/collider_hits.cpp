@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/input/gesture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 /// Events rise from what was hit, so an ancestor's listener counts.
 bool IsHeard(const ColliderHits& hits, const Ref<SceneObject>& object) {
-    return object && (hits.Reacts(object) || object->GetComponent<DropListener>() || IsHeard(hits, object->Parent()));
+    return object && (hits.Reacts(object) || Gesture::Listens<DropListener>(*object, /*anyState=*/true) ||
+                      IsHeard(hits, object->Parent()));
 }
 
 using Rank = std::tuple<float /*nearness*/, bool /*heard*/, int /*sortingLayer*/, int /*order*/>;
@@ -30,6 +32,8 @@ Ref<SceneObject> ColliderHits::HitAt(Vec2 screenPoint) const {
     Rank best;
     Collider::All().ForEach([&](const Collider& collider) {
         if (!collider.Contains(point)) return;
+        // Nearer than this one, the winner stays ahead of it whether or not it is heard.
+        if (winner && -collider.Self()->Position().z < std::get<0>(best)) return;
         const bool heard = IsHeard(*this, collider.Self());
         const Rank rank = RankOf(*collider.Self(), heard);
         if ((collider.isTrigger && !heard) || (winner && rank < best)) return;
@@ -51,7 +55,7 @@ std::optional<Rect> ColliderHits::ScreenArea(const Ref<SceneObject>& object) con
 }
 
 bool ColliderHits::Reacts(const Ref<SceneObject>& object) const {
-    return HitSource::Reacts(object) || object->GetComponent<PointerEnterListener>();
+    return HitSource::Reacts(object) || Gesture::Listens<PointerEnterListener>(*object, /*anyState=*/true);
 }
 
 } // namespace engine
