@@ -22,6 +22,9 @@ public:
         return ListensFor(object, (KindOf<Listener>() | ...), anyState);
     }
 
+    /// How often listeners have been told anything so far. Between two equal counts, no listener has run.
+    static std::uint64_t Tellings();
+
     /// Takes this frame's state of the finger. It leaves alone what one of the `others` drags.
     void Advance(const Touch& touch, std::span<const Gesture> others);
     void Cancel();

@@ -11,11 +11,20 @@
 namespace engine {
 namespace {
 
+/// What the interface showed at a finger's point, while the fingers are delivered.
+struct Noted {
+    Vec2 point;
+    Ref<SceneObject> hit;
+};
+
 struct State {
     /// By layer, from front to back.
     std::array<const HitSource*, 2> sources{};
     std::vector<Gesture> gestures;
     std::vector<std::int64_t> overInterface;
+    /// Good for as long as no listener has been told anything since `notedAt`.
+    std::vector<Noted> noted;
+    std::optional<std::uint64_t> notedAt;
 };
 
 State& ThePointer() { return Lasting<State>(); }
@@ -39,8 +48,22 @@ void NoteFingersOverInterface() {
     State& pointer = ThePointer();
     const HitSource* interface = pointer.sources[std::size_t(HitLayer::Interface)];
     pointer.overInterface.clear();
-    for (const Touch& touch : Input::Touches())
-        if (interface && interface->HitAt(touch.position)) pointer.overInterface.push_back(touch.id);
+    pointer.noted.clear();
+    for (const Touch& touch : Input::Touches()) {
+        Ref<SceneObject> hit = interface ? interface->HitAt(touch.position) : nullptr;
+        if (hit) pointer.overInterface.push_back(touch.id);
+        pointer.noted.push_back({touch.position, std::move(hit)});
+    }
+    pointer.notedAt = Gesture::Tellings();
+}
+
+/// The interface's hit at the point, unless what a listener did since may have changed it.
+const Ref<SceneObject>* NotedHit(Vec2 screenPoint) {
+    const State& pointer = ThePointer();
+    if (pointer.notedAt != Gesture::Tellings()) return nullptr;
+    const auto noted = std::find_if(pointer.noted.begin(), pointer.noted.end(),
+                                    [&](const Noted& each) { return each.point == screenPoint; });
+    return noted == pointer.noted.end() ? nullptr : &noted->hit;
 }
 
 } // namespace
@@ -52,8 +75,16 @@ void PointerEvents::SetSource(HitLayer layer, const HitSource& source) {
 }
 
 Ref<SceneObject> PointerEvents::HitAt(Vec2 screenPoint) {
-    for (const HitSource* source : ThePointer().sources)
-        if (Ref<SceneObject> hit = source ? source->HitAt(screenPoint) : nullptr) return hit;
+    const auto& sources = ThePointer().sources;
+    const Ref<SceneObject>* noted = NotedHit(screenPoint);
+    for (std::size_t layer = 0; layer < sources.size(); ++layer) {
+        const HitSource* source = sources[layer];
+        if (noted && layer == std::size_t(HitLayer::Interface)) {
+            if (*noted) return *noted;
+        } else if (Ref<SceneObject> hit = source ? source->HitAt(screenPoint) : nullptr) {
+            return hit;
+        }
+    }
     return nullptr;
 }
 
@@ -83,6 +114,10 @@ std::vector<Ref<SceneObject>> PointerEvents::ReactingObjects() {
 }
 
 void PointerEvents::Deliver() {
+    // Other steps of the frame may change the interface without telling anybody.
+    const struct Forget {
+        ~Forget() { ThePointer().notedAt.reset(); }
+    } forget;
     NoteFingersOverInterface();
     auto& gestures = ThePointer().gestures;
     for (const Touch& touch : Input::Touches()) {
