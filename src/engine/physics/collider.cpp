@@ -8,27 +8,42 @@
 namespace engine {
 namespace {
 
-const Figure& FigureOf(const Collider& collider) {
-    struct Scratch : Figure {};
-    collider.Trace(Lasting<Scratch>());
-    return Lasting<Scratch>();
+bool operator==(const Figure& a, const Figure& b) {
+    return a.radius == b.radius && a.filled == b.filled && a.points == b.points;
 }
 
 } // namespace
 
-bool Collider::Contains(Vec2 worldPoint) const { return IsLive() && FigureOf(*this).Contains(worldPoint); }
-
-Rect Collider::Bounds() const {
-    const Figure& figure = FigureOf(*this);
-    return figure.points.empty() ? Rect::Around(Self()->Position(), Vec2(0)) : figure.Bounds();
+bool Collider::Contains(Vec2 worldPoint) const {
+    if (!IsLive()) return false;
+    const Tracing& tracing = Current();
+    return tracing.bounds.Contains(worldPoint) && tracing.placed.Contains(worldPoint);
 }
+
+Rect Collider::Bounds() const { return Current().bounds; }
 
 Ref<Body> Collider::GetBody() const { return Self()->GetComponentInParents<Body>(); }
 
-// Nothing is kept between calls: a shape is a few points, and so it costs nothing until somebody asks.
-void Collider::Trace(Figure& figure) const {
-    Outline(figure);
-    figure.Place(Self()->Placement() * Affine{.origin = offset});
+void Collider::Trace(Figure& figure) const { figure = Current().placed; }
+
+const Figure& Collider::Traced() const { return Current().placed; }
+
+// The outline is a few points, made afresh at every call; only placing it and finding its bounds are saved.
+const Collider::Tracing& Collider::Current() const {
+    struct Scratch : Figure {};
+    Figure& outline = Lasting<Scratch>();
+    Outline(outline);
+    const Affine placement = Self()->Placement() * Affine{.origin = offset};
+    Tracing& tracing = _tracing;
+    if (tracing.done && placement == tracing.placement && outline == tracing.outline) return tracing;
+    tracing.outline = outline;
+    tracing.placed = outline;
+    tracing.placed.Place(placement);
+    tracing.placement = placement;
+    tracing.bounds =
+        tracing.placed.points.empty() ? Rect::Around(Self()->Position(), Vec2(0)) : tracing.placed.Bounds();
+    tracing.done = true;
+    return tracing;
 }
 
 LiveList<Collider>& Collider::All() { return Lasting<LiveList<Collider>>(); }

@@ -25,6 +25,8 @@ public:
     Ref<Body> GetBody() const;
     /// Writes the area that it covers in the world at this moment.
     void Trace(Figure& figure) const;
+    /// The same area, good until the next call of any of these.
+    const Figure& Traced() const;
 
     /// The live colliders, in the order in which they were enabled.
     static LiveList<Collider>& All();
@@ -42,6 +44,17 @@ protected:
 private:
     friend class SolidShape;
 
+    /// The area as last traced, and the outline and placement that it was traced from. It is traced again as soon as
+    /// either differs: that takes in every field, sprite, flip and move that changes the area.
+    struct Tracing {
+        Figure outline, placed;
+        Affine placement;
+        Rect bounds;
+        bool done = false;
+    };
+    const Tracing& Current() const;
+
+    mutable Tracing _tracing;
     float _friction = 0.4f;
     /// The share of its speed that a body keeps when it bounces off hard.
     float _bounce = 0;

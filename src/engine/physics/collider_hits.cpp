@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/lasting.h"
 #include "engine/input/gesture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
@@ -9,10 +10,18 @@
 namespace engine {
 namespace {
 
+/// What one search has learnt of the objects it asked about: colliders often share their ancestors.
+struct Heard : std::vector<std::pair<const SceneObject*, bool>> {};
+
 /// Events rise from what was hit, so an ancestor's listener counts.
-bool IsHeard(const ColliderHits& hits, const Ref<SceneObject>& object) {
-    return object && (hits.Reacts(object) || Gesture::Listens<DropListener>(*object, /*anyState=*/true) ||
-                      IsHeard(hits, object->Parent()));
+bool IsHeard(const ColliderHits& hits, const Ref<SceneObject>& object, Heard& known) {
+    if (!object) return false;
+    for (const auto& [asked, heard] : known)
+        if (asked == object.Get()) return heard;
+    const bool heard = hits.Reacts(object) || Gesture::Listens<DropListener>(*object, /*anyState=*/true) ||
+                       IsHeard(hits, object->Parent(), known);
+    known.emplace_back(object.Get(), heard);
+    return heard;
 }
 
 using Rank = std::tuple<float /*nearness*/, bool /*heard*/, int /*sortingLayer*/, int /*order*/>;
@@ -30,11 +39,13 @@ Ref<SceneObject> ColliderHits::HitAt(Vec2 screenPoint) const {
     const Vec2 point = camera->ScreenToWorld(screenPoint);
     Ref<SceneObject> winner;
     Rank best;
+    Heard& known = Lasting<Heard>();
+    known.clear();
     Collider::All().ForEach([&](const Collider& collider) {
         if (!collider.Contains(point)) return;
         // Nearer than this one, the winner stays ahead of it whether or not it is heard.
         if (winner && -collider.Self()->Position().z < std::get<0>(best)) return;
-        const bool heard = IsHeard(*this, collider.Self());
+        const bool heard = IsHeard(*this, collider.Self(), known);
         const Rank rank = RankOf(*collider.Self(), heard);
         if ((collider.isTrigger && !heard) || (winner && rank < best)) return;
         winner = collider.Self();

@@ -4,9 +4,9 @@
 namespace engine {
 namespace {
 
-/// Kept between queries for the sake of their memory.
+/// Kept between queries for the sake of its memory.
 struct Figures {
-    Figure probe, traced;
+    Figure probe;
 };
 
 Figure& Circle(Vec2 center, float radius) {
@@ -16,11 +16,8 @@ Figure& Circle(Vec2 center, float radius) {
 
 template <class Visit>
 void TraceEach(LayerMask layers, Visit&& visit) {
-    Figure& traced = Lasting<Figures>().traced;
     Collider::All().ForEach([&](Collider& collider) {
-        if (!(layers & MaskOf(collider.Self()->layer))) return;
-        collider.Trace(traced);
-        visit(collider, traced);
+        if (layers & MaskOf(collider.Self()->layer)) visit(collider, collider.Traced());
     });
 }
 

@@ -156,6 +156,19 @@ TEST_F(PointerEventsTest, ADisabledEventSystemStopsEventsUntilItIsBackOrGone) {
     EXPECT_EQ(Heard(), "Tap.down Tap.up Tap.click");
 }
 
+TEST_F(PointerEventsTest, AFingerHitsWhatTheFingersBeforeItInTheSameFrameLeftThere) {
+    Get<TapEar>("Tap")->whenPressed = [] { Get("Tool")->SetLocalPosition({200, 250, 0}); };
+    Input::Feed(FingerInput{FingerInput::Kind::Down, 1, kTap});
+    Input::Feed(FingerInput{FingerInput::Kind::Down, 2, kTool});
+    Frames();
+    EXPECT_EQ(Heard(), "Tap.down");
+
+    // Once the fingers are delivered, what the rest of the frame changes shows at once.
+    Frames();
+    Get("Tool")->SetLocalPosition({200, 0, 0});
+    EXPECT_EQ(PointerEvents::HitAt(kTool), Get("Tool"));
+}
+
 TEST_F(PointerEventsTest, TheSelectionLastsUntilAPressElsewhere) {
     EventSystem::Select(Get("Tap"));
     TapAt(kTap);

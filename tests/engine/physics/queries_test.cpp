@@ -58,6 +58,68 @@ TEST_F(Queries, ACurlsColliderFollowsItsSpriteItsParentAndItsSwitchAtOnce) {
     EXPECT_EQ(Names(Physics::InCircle({0, 0}, 15)), "");
 }
 
+// A collider that has just been asked about answers for its new state when something changes its area.
+TEST_F(Queries, AColliderAskedAgainAnswersForWhatChangedSince) {
+    struct Case {
+        const char* change;
+        std::function<void(BoxCollider&, SpriteRenderer&)> make;
+        /// Now inside, where it was not; the old point, where it was, is outside.
+        Vec2 inside;
+    };
+    const auto other = Asset::Create<Sprite>();
+    other->bounds = {{-1, 0}, {0, 2}};
+    const Case cases[] = {
+        {"moved",
+         [](auto& box, auto&) {
+             box.Self()->SetLocalPosition({3, 0, 0});
+         },
+         {3.25, 1.5}},
+        {"parent moved",
+         [](auto& box, auto&) {
+             box.Self()->Parent()->SetLocalPosition({0, 5, 0});
+         },
+         {1.25, 6.5}},
+        {"scaled",
+         [](auto& box, auto&) {
+             box.Self()->SetLocalScale({2, 0.5, 1});
+         },
+         {1.75, 0.9}},
+        {"turned", [](auto& box, auto&) { box.Self()->SetLocalAngle(180); }, {0.75, -1.5}},
+        {"re-sprited", [&](auto&, auto& look) { look.sprite = other; }, {0.5, 1.5}},
+        {"sprite reshaped",
+         [](auto&, auto& look) {
+             look.sprite->bounds = {{0.5, 0}, {1, 2}};
+         },
+         {1.75, 1.5}},
+        {"flipped", [](auto&, auto& look) { look.flipX = true; }, {0.75, 1.5}},
+        {"shifted",
+         [](auto& box, auto&) {
+             box.offset = {2, 0};
+         },
+         {3.25, 1.5}},
+        {"sized", [](auto& box, auto&) { box.size = Vec2(0.2f); }, {0.95, -0.05}},
+        {"disabled", [](auto& box, auto&) { box.SetEnabled(false); }, {-9, -9}},
+        {"hidden", [](auto& box, auto&) { box.Self()->SetActive(false); }, {-9, -9}},
+    };
+    for (const Case& each : cases) {
+        LoadScene("head: {children: {curl: {position: [1, 0], BoxCollider: {}, SpriteRenderer: {}}}}");
+        const auto box = Get<BoxCollider>("head/curl");
+        const auto look = Get<SpriteRenderer>("head/curl");
+        look->sprite = Asset::Create<Sprite>();
+        look->sprite->bounds = {{0, 0}, {0.5, 2}};
+        const Vec2 old{1.25, 1.5};
+        EXPECT_TRUE(box->Contains(old)) << each.change;
+        EXPECT_EQ(Names(Physics::AtPoint(each.inside)), "") << each.change;
+        EXPECT_EQ(box->Bounds(), (Rect{{1, 0}, {1.5, 2}})) << each.change;
+
+        each.make(*box, *look);
+        EXPECT_FALSE(box->Contains(old)) << each.change;
+        EXPECT_EQ(Names(Physics::AtPoint(old)), "") << each.change;
+        EXPECT_EQ(Names(Physics::InCircle(each.inside, 0.01f)), box->IsLive() ? "curl" : "") << each.change;
+        if (box->IsLive()) EXPECT_TRUE(box->Bounds().Contains(each.inside)) << each.change;
+    }
+}
+
 TEST_F(Queries, CastsListTheNearestFirst) {
     LoadScene(R"(
 far: {position: [0, -500], WallCollider: {points: [[-3, 0], [3, 0]]}}
