@@ -26,14 +26,14 @@ Ref<SceneObject> NearestDraggable(const Ref<SceneObject>& object) {
     return Nearest<DragBeginListener, DragListener, DragEndListener>(object);
 }
 
-struct Tellings {
+struct Told {
     std::uint64_t count = 0;
 };
 
 template <class Listener>
 void Tell(const Ref<SceneObject>& object, void (Listener::*hear)(const PointerEvent&), const PointerEvent& event) {
     if (!object || !Gesture::Listens<Listener>(*object)) return;
-    ++Lasting<Tellings>().count;
+    ++Lasting<Told>().count;
     // Chosen beforehand: a button that hides itself must still make its sound.
     std::vector<Ref<Component>> live = object->Components();
     std::erase_if(live, [](const Ref<Component>& component) { return !component->IsLive(); });
@@ -67,7 +67,7 @@ bool Gesture::ListensFor(const SceneObject& object, unsigned kinds, bool anyStat
     return false;
 }
 
-std::uint64_t Gesture::Tellings() { return Lasting<struct Tellings>().count; }
+std::uint64_t Gesture::Tellings() { return Lasting<Told>().count; }
 
 bool Gesture::HasListener(const SceneObject& object) {
     return Listens<PointerDownListener, PointerUpListener, ClickListener, DragBeginListener, DragListener,
