@@ -133,7 +133,10 @@ void Gesture::End() {
 void Gesture::MoveOnto(const Ref<SceneObject>& hit) {
     if (hit && hit == _event.hit) return;
     _event.hit = hit;
-    const std::vector<Ref<SceneObject>> before = std::exchange(_entered, {});
+    // The two lists trade places, so that a finger sliding over the world allocates nothing.
+    std::swap(_entered, _left);
+    _entered.clear();
+    const std::vector<Ref<SceneObject>>& before = _left;
     for (Ref<SceneObject> object = hit; object; object = object->Parent()) _entered.push_back(object);
 
     const auto lacks = [](auto& list, auto& object) { return std::count(list.begin(), list.end(), object) == 0; };

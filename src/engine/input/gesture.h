@@ -52,8 +52,8 @@ private:
 
     PointerEvent _event;
     Ref<SceneObject> _pressed, _toRelease, _toClick, _toDrag;
-    /// The object under the finger, and its ancestors.
-    std::vector<Ref<SceneObject>> _entered;
+    /// The object under the finger, and its ancestors; and those of the one before.
+    std::vector<Ref<SceneObject>> _entered, _left;
     bool _travelled = false, _over = false;
 };
 
