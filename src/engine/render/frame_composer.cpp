@@ -20,6 +20,7 @@ const DrawList& FrameComposer::Compose() {
 void FrameComposer::PaintView(const Camera* camera, const Rect& world) {
     _items.clear();
     _groups.clear();
+    _parent = _parentsGroup = nullptr;
     if (camera) GatherGroups();
     Drawable::All().ForEach([&](Drawable& drawable) {
         if (drawable.IsSeenBy(camera)) Gather(drawable, GroupAround(drawable.Self().Get()), &drawable);
@@ -45,7 +46,18 @@ void FrameComposer::Gather(const Sorted& sorted, const SceneObject* within, Draw
                       drawable, drawable ? nullptr : sorted.Self().Get()});
 }
 
-const SceneObject* FrameComposer::GroupAround(const SceneObject* object) const {
+const SceneObject* FrameComposer::GroupAround(const SceneObject* object) {
+    if (!object || _groups.empty()) return nullptr;
+    if (std::find(_groups.begin(), _groups.end(), object) != _groups.end()) return object;
+    const SceneObject* parent = object->Parent().Get();
+    if (parent != _parent || !_parent) {
+        _parent = parent;
+        _parentsGroup = GroupAbove(parent);
+    }
+    return _parentsGroup;
+}
+
+const SceneObject* FrameComposer::GroupAbove(const SceneObject* object) const {
     while (object && std::find(_groups.begin(), _groups.end(), object) == _groups.end())
         object = object->Parent().Get();
     return object;
