@@ -1,5 +1,7 @@
 #include "engine/sound/sound_output.h"
 
+#include <algorithm>
+
 #include "engine/core/lasting.h"
 #include "engine/sound/outlets.h"
 #include "engine/sound/sound_source.h"
@@ -25,6 +27,8 @@ struct Sounds {
     /// Kept for its memory.
     std::vector<VoiceOrder> orders;
     std::span<const float> mix;
+    /// The highest cue number that the outlet has been told of.
+    std::uint64_t lastCuePosted = 0;
     bool open = false, suspended = false, justResumed = false;
 };
 
@@ -38,6 +42,20 @@ void ForgetStopped(std::vector<Ref<SoundSource>>& sources) {
     for (const Ref<SoundSource>& source : sources)
         if (source && !source->Clip()) source->Stop(); // its clip has been destroyed
     std::erase_if(sources, std::not_fn(IsSounding));
+}
+
+/// Whether both run the same clip from the same place in the same way.
+bool AreTwins(const Cue& a, const Cue& b) {
+    return a.file == b.file && a.firstSample == b.firstSample && a.loop == b.loop;
+}
+
+/// Folds an order into one that is already there for its cue, at the louder of their gains. False when there is none.
+bool JoinedItsCue(std::vector<VoiceOrder>& orders, const VoiceOrder& order) {
+    const auto same = std::find_if(orders.begin(), orders.end(),
+                                   [&](const VoiceOrder& other) { return other.cue.number == order.cue.number; });
+    if (same == orders.end()) return false;
+    same->gain = std::max(same->gain, order.gain);
+    return true;
 }
 
 void AgeEndings(std::vector<Ending>& endings, double seconds) {
@@ -116,12 +134,36 @@ void SoundOutput::Flush() {
     for (const Ref<SoundSource>& source : sounds.sources) {
         if (!IsSounding(source)) continue;
         if (justOpened) source->DropCue();
-        sounds.orders.push_back(source->Order());
+        Order(*source, sounds.orders, sounds.lastCuePosted);
     }
-    for (const Ending& ending : sounds.endings) sounds.orders.push_back(ending.order);
+    for (const Ending& ending : sounds.endings)
+        if (!JoinedItsCue(sounds.orders, ending.order)) sounds.orders.push_back(ending.order);
+    for (const VoiceOrder& order : sounds.orders)
+        sounds.lastCuePosted = std::max(sounds.lastCuePosted, order.cue.number);
     if (sounds.suspended)
         for (VoiceOrder& order : sounds.orders) order.speed = 0;
     sounds.outlet->Post(sounds.orders);
+}
+
+// Sources that start one clip from one place in the same frame would only add up to a louder copy of it, which
+// clips where a handful of them meet: they share one voice, as loud as the loudest of them. One that goes its own
+// way later, held or sped up, gets a voice of its own from where it is.
+void SoundOutput::Order(SoundSource& source, std::vector<VoiceOrder>& orders, std::uint64_t lastPosted) {
+    VoiceOrder order = source.Order();
+    const auto twin = std::find_if(orders.begin(), orders.end(), [&](const VoiceOrder& other) {
+        const bool bothNew = order.cue.number > lastPosted && other.cue.number > lastPosted;
+        return other.cue.number == order.cue.number || (bothNew && AreTwins(other.cue, order.cue));
+    });
+    if (twin != orders.end() && twin->speed == order.speed) {
+        source._cue = twin->cue;
+        twin->gain = std::max(twin->gain, order.gain);
+        return;
+    }
+    if (twin != orders.end() && twin->cue.number == order.cue.number) {
+        source.DropCue();
+        order = source.Order();
+    }
+    orders.push_back(order);
 }
 
 void SoundOutput::SetSuspended(bool suspended) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound/voice_order.h"
+
 namespace engine {
 
 class SoundSource;
@@ -37,6 +39,8 @@ public:
 private:
     friend class SoundSource;
     static void Add(SoundSource& source);
+    /// Adds what the source asks of the outlet to the orders of this frame.
+    static void Order(SoundSource& source, std::vector<VoiceOrder>& orders, std::uint64_t lastPosted);
     static void Advance(SoundSource& source, double seconds);
 };
 

@@ -171,6 +171,27 @@ TEST_F(SoundTest, ALoopJoinsWithoutAGapAndEndsWhenToldTo) {
     EXPECT_LT(Loudness(Listen(0.5)), 0.001f);
 }
 
+TEST_F(SoundTest, OneClipStartedSeveralTimesInAFrameIsHeardOnceAsLoudAsTheLoudest) {
+    const Ref<SoundClip> clip = SoundClip::FromBytes("tone", MakeTone(5, 420)); // whole waves in a frame
+    const Ref<SoundSource> loud = Play(clip), soft = Play(clip), held = Play(clip);
+    soft->volume = 0.5f;
+    EXPECT_NEAR(SettledLoudness(), 1, 0.03) << "not 2.5";
+    EXPECT_THAT(SoundOutput::PlayingClips(), ElementsAre("tone", "tone", "tone"));
+
+    held->Pause();
+    loud->Stop();
+    EXPECT_NEAR(SettledLoudness(), 0.5, 0.02) << "the voice outlasts the source that began it";
+    held->Resume();
+    EXPECT_NEAR(SettledLoudness(), 1.5, 0.05) << "from where it was held, a whole number of frames behind";
+
+    soft->Stop();
+    held->Stop();
+    Play(clip);
+    Frames();
+    Play(clip);
+    EXPECT_NEAR(SettledLoudness(), 2, 0.06) << "a start in the next frame is a sound of its own";
+}
+
 TEST_F(SoundTest, IsHeardFromItsPosition) {
     const Ref<SoundSource> source = Play(SoundClip::FromBytes("tone", MakeTone(30, 437)));
     RunFor(1.5);
