@@ -28,16 +28,14 @@ private:
     void GatherGroups();
     void Gather(const Sorted& sorted, const SceneObject* within, Drawable* drawable);
     const SceneObject* GroupAround(const SceneObject* object);
-    const SceneObject* GroupAbove(const SceneObject* object) const;
     void PaintWithin(const SceneObject* group);
 
     DrawList _list;
     std::vector<const SceneObject*> _groups;
     std::vector<Item> _items;
-    /// The parent asked about last, and the group around it: the drawables that follow each other in the list mostly
-    /// share one.
-    const SceneObject* _parent = nullptr;
-    const SceneObject* _parentsGroup = nullptr;
+    /// The objects passed on the latest way up to a group, each with the group around it, from the lowest; and room
+    /// for the next.
+    std::vector<std::pair<const SceneObject*, const SceneObject*>> _way, _nextWay;
 };
 
 } // namespace engine
