@@ -155,8 +155,6 @@ constexpr std::size_t kMostBands = 16;
 void DrawList::CutBands(const auto& patch, std::span<const Vec2> outline, std::span<const Band> bands,
                         KeptBands::Piece& piece) {
     piece.corners.clear();
-    piece.uvs.clear();
-    piece.bands.clear();
     piece.triangles.clear();
     const Rect& box = patch.bounds;
     const float low = std::max(bands.front().from, box.min.y), high = std::min(bands.back().to, box.max.y);
@@ -187,12 +185,10 @@ void DrawList::CutBands(const auto& patch, std::span<const Vec2> outline, std::s
 
     const std::size_t count = std::min(bands.size(), kMostBands);
     const Vec2 uvPerUnit = (patch.uvMax - patch.uvMin) / box.Size(), uvAtZero = patch.uvMin - box.min * uvPerUnit;
-    piece.corners = _cut;
     for (const Vec2& at : _cut) {
-        std::uint8_t band = 0;
-        while (band + 1u < count && at.y > bands[band].to) ++band;
-        piece.bands.push_back(band);
-        piece.uvs.push_back(uvAtZero + at * uvPerUnit);
+        std::uint32_t band = 0;
+        while (band + 1 < count && at.y > bands[band].to) ++band;
+        piece.corners.push_back({at, uvAtZero + at * uvPerUnit, band});
     }
 
     // Each band is the run of corners within it, which a fan covers as the outline is convex. The outline may reach a
@@ -228,10 +224,11 @@ void DrawList::PlaceBands(const KeptBands::Piece& piece, const Affine& toScreen,
     const std::size_t first = _points.size(), corners = piece.corners.size();
     _points.resize(first + corners);
     Point* point = _points.data() + first;
-    Rect box{placements[piece.bands[0]] * piece.corners[0], placements[piece.bands[0]] * piece.corners[0]};
-    for (std::size_t index = 0; index < corners; ++index) {
-        const Vec2 position = placements[piece.bands[index]] * piece.corners[index];
-        *point++ = {position, piece.uvs[index], color};
+    const Vec2 start = placements[piece.corners[0].band] * piece.corners[0].at;
+    Rect box{start, start};
+    for (const KeptBands::Piece::Corner& corner : piece.corners) {
+        const Vec2 position = placements[corner.band] * corner.at;
+        *point++ = {position, corner.uv, color};
         box = box.Union({position, position});
     }
     std::uint32_t* indices = Close(first, box, texture, true, piece.triangles.size());

@@ -36,9 +36,12 @@ struct KeptBands {
     };
     /// A patch cut to some bands that follow on from each other, in the units of its bounds.
     struct Piece {
-        std::vector<Vec2> corners, uvs;
-        /// Of each corner, the band counted from the first of the run.
-        std::vector<std::uint8_t> bands;
+        struct Corner {
+            Vec2 at, uv;
+            /// Counted from the first of the run.
+            std::uint32_t band;
+        };
+        std::vector<Corner> corners;
         /// Counted from the first corner.
         std::vector<std::uint32_t> triangles;
     };
