@@ -475,6 +475,19 @@ TEST_F(SlicedDrawingTest, AMiddleThatTilesIsRepeatedWholeTimes) {
     }
 }
 
+TEST_F(SlicedDrawingTest, EachBandIsDrawnFromExactlyWhereTheOneBeforeItEnds) {
+    std::array<Band, 12> room;
+    for (const char* name : {"lock", "coil"})
+        for (const float width : {0.7f, 1.0f, 1.3f})
+            for (float length = 0.3f; length < 8; length *= 1.17f) {
+                const std::span<const Band> bands =
+                    SlicedLengthwise(*Resources::Load<Sprite>(name), width, length, room);
+                for (std::size_t index = 1; index < bands.size(); ++index)
+                    ASSERT_EQ(bands[index].drawnFrom, bands[index - 1].drawnTo)
+                        << name << " " << width << " x " << length << ", band " << index;
+            }
+}
+
 TEST_F(DrawingTest, ADyeLiftsOnlyTheDarkestColoursAndTheGlossStaysWhite) {
     constexpr Color slate = Color::FromBytes(0x5B, 0x54, 0x70);
     const auto same = [](Color a, Color b) {
