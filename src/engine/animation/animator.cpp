@@ -23,6 +23,7 @@ Ref<Component> ComponentOn(const SceneObject& object, const AnimatorController::
 } // namespace
 
 void Animator::Set(const std::string& name, Kind kind, float value) {
+    _waits = false;
     const auto index = IndexOf(_controller->Parameters(), name);
     if (index && _controller->Parameters()[*index].kind == kind)
         _values.at(*index) = value;
@@ -55,7 +56,7 @@ void Animator::AdvanceAll() {
 void Animator::Advance(float seconds) {
     if (_calls.empty()) return; // it has no controller, or one that did not fit
     if (_entries == 0) Enter(0);
-    FollowTransition();
+    if (!_waits) FollowTransition();
     const double before = _playhead.time;
     _playhead.time += seconds;
     const float progress = _playhead.Progress();
@@ -65,6 +66,7 @@ void Animator::Advance(float seconds) {
         _skeleton->realTime = realTime;
     }
     MoveTargets(progress);
+    if (_held && _onlyMoves) return;
     WriteFields(progress);
     RaiseEvents(before);
     if (_entries == entry && IsLive()) SwitchTargets(progress);
@@ -78,25 +80,38 @@ bool Animator::Holds(const AnimatorController::Transition& way) const {
 }
 
 void Animator::FollowTransition() {
+    bool timed = false;
     for (const AnimatorController::Transition& way : CurrentState().transitions) {
-        if (!Holds(way)) continue;
         const bool hasParameter = way.test != AnimatorController::Transition::Test::End;
+        timed = timed || !hasParameter;
+        if (!Holds(way)) continue;
         if (hasParameter && _controller->Parameters()[way.parameter].kind == Kind::Trigger) _values[way.parameter] = 0;
         return Enter(way.state);
     }
+    _waits = !timed;
 }
 
 void Animator::Enter(std::size_t state) {
     _state = state;
     ++_entries;
+    _held = _waits = false;
     const State& entered = CurrentState();
+    _onlyMoves = entered.glides.empty() && entered.steps.empty() && entered.actives.empty() && entered.events.empty();
     _playhead = {0, LengthOf(entered), entered.loop};
     for (Target& target : _targets) target.blendsFrom = target.motion;
     if (_skeleton && !entered.skeletonClip.IsNull()) _skeleton->Play(entered.skeletonClip.AsText(), entered.loop);
 }
 
 void Animator::MoveTargets(float progress) {
+    // A state that has played to its end holds its keys: they would move a target again only where something else
+    // has moved it since.
+    if (_held) {
+        for (Target& target : _targets)
+            if (target.object && !target.Holds()) target.Move();
+        return;
+    }
     const State& state = CurrentState();
+    _held = !_playhead.loop && _playhead.HasEnded() && _playhead.time >= state.blend;
     for (Target& target : _targets) target.motion = {};
     for (const auto& [target, channel, curve] : state.motions) _targets[target].motion.*channel = curve.At(progress).x;
     const float weight = BlendWeight(_playhead.time, state.blend);
@@ -191,6 +206,7 @@ void Animator::WhenDisabled() {
     std::fill(_values.begin(), _values.end(), 0.0f);
     _state = 0;
     _entries = 0;
+    _held = _waits = false;
 }
 
 } // namespace engine

@@ -55,6 +55,11 @@ private:
         Rest<Quat> rotation;
 
         void Move();
+        /// Whether its object still stands as it was last moved.
+        bool Holds() const {
+            return position.written == object->LocalPosition() && scale.written == object->LocalScale() &&
+                   rotation.written == object->LocalRotation();
+        }
     };
     struct BoundField {
         Ref<Component> component;
@@ -88,6 +93,12 @@ private:
     Playhead _playhead;
     /// Counts the entries into states, to tell when a callback has made one; 0 until the first.
     unsigned _entries = 0;
+    /// Whether the targets have been moved by the end of the state, blended in whole, since it was entered.
+    bool _held = false;
+    /// Whether the state keys nothing but the targets' motions.
+    bool _onlyMoves = false;
+    /// Whether none of the state's ways out can hold until a parameter is set.
+    bool _waits = false;
 };
 
 } // namespace engine

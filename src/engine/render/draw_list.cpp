@@ -57,10 +57,18 @@ void DrawList::AddPatch(const auto& patch, std::span<const Vec2> outline, const 
                         bool blends) {
     const Affine unitSquare = toScreen * Onto(patch.bounds);
     const Pixel color = Pixel::From(premultiplied);
+    const Vec2 uvMin = patch.uvMin, uvSpan = patch.uvMax - patch.uvMin;
+    const std::span<const Vec2> corners = outline.empty() ? kUnitSquare : outline;
     const std::size_t first = _points.size();
-    for (const Vec2& at : outline.empty() ? kUnitSquare : outline)
-        _points.push_back({unitSquare * at, patch.uvMin + (patch.uvMax - patch.uvMin) * at, color});
-    ClosePolygon(first, patch.texture.Get(), blends);
+    _points.resize(first + corners.size());
+    Point* point = _points.data() + first;
+    Rect box{unitSquare * corners.front(), unitSquare * corners.front()};
+    for (const Vec2& at : corners) {
+        const Vec2 position = unitSquare * at;
+        *point++ = {position, uvMin + uvSpan * at, color};
+        box = box.Union({position, position});
+    }
+    ClosePolygon(first, box, patch.texture.Get(), blends);
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) {
@@ -76,20 +84,54 @@ void DrawList::DrawSprite(const Sprite& sprite, const Affine& placement, Color t
     if (sprite.gloss.texture && taken != kClear) AddPatch(sprite.gloss, sprite.gloss.outline, toScreen, taken, true);
 }
 
-void DrawList::DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) {
+void DrawList::DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands,
+                         KeptBands* kept) {
     if (!sprite.texture || tint.a <= 0 || bands.empty()) return;
+    KeptBands& cut = kept ? *kept : _bands;
+    KeepCut(sprite, bands, cut);
     const Affine toScreen = _toScreen * placement;
     const Color color = Premultiplied(tint), taken{color.a - color.r, color.a - color.g, color.a - color.b, 0};
     const bool glossy = sprite.gloss.texture && taken != kClear;
+    auto piece = cut.pieces.begin();
+    for (std::size_t run = 0, end = 0; run < bands.size(); run = end, piece += 2) {
+        while (++end < bands.size() && cut.edges[end].follows) {
+        }
+        const std::span<const Band> some = bands.subspan(run, end - run);
+        PlaceBands(piece[0], toScreen, some, sprite.texture.Get(), color);
+        if (glossy) PlaceBands(piece[1], toScreen, some, sprite.gloss.texture.Get(), taken);
+    }
+}
+
+void DrawList::KeepCut(const Sprite& sprite, std::span<const Band> bands, KeptBands& kept) {
     // Bands that follow on from each other, in the picture and as drawn, share their edges: each patch is then one
     // polygon, cut into pieces.
-    const auto add = [&](std::span<const Band> some) {
-        AddBands(sprite, sprite.outline, toScreen, some, color);
-        if (glossy) AddBands(sprite.gloss, sprite.gloss.outline, toScreen, some, taken);
-    };
     const auto follows = [](const Band& a, const Band& b) { return a.to == b.from && a.drawnTo == b.drawnFrom; };
-    if (std::adjacent_find(bands.begin(), bands.end(), std::not_fn(follows)) == bands.end()) return add(bands);
-    for (const Band& band : bands) add({&band, 1});
+    const bool joined = std::adjacent_find(bands.begin(), bands.end(), std::not_fn(follows)) == bands.end();
+    const auto edge = [&](std::size_t index) {
+        const Band& band = bands[index];
+        return KeptBands::Edge{band.from, band.to, band.drawnTo != band.drawnFrom, index > 0 && joined};
+    };
+    // The cut depends on where the bands lie in the sprite, not on how long each is drawn.
+    const bool gloss = bool(sprite.gloss.texture);
+    bool fits = kept.sprite == sprite.Life() && kept.gloss == gloss && kept.edges.size() == bands.size();
+    for (std::size_t index = 0; fits && index < bands.size(); ++index) fits = kept.edges[index] == edge(index);
+    if (fits) return;
+
+    kept.sprite = sprite.Life();
+    kept.gloss = gloss;
+    kept.edges.clear();
+    for (std::size_t index = 0; index < bands.size(); ++index) kept.edges.push_back(edge(index));
+    const std::size_t runs = joined ? 1 : bands.size();
+    kept.pieces.resize(2 * runs);
+    for (std::size_t run = 0; run < runs; ++run) {
+        const std::span<const Band> some = joined ? bands : bands.subspan(run, 1);
+        CutBands(sprite, sprite.outline, some, kept.pieces[2 * run]);
+        KeptBands::Piece& shine = kept.pieces[2 * run + 1];
+        if (gloss)
+            CutBands(sprite.gloss, sprite.gloss.outline, some, shine);
+        else
+            shine.triangles.clear();
+    }
 }
 
 void DrawList::Cut(float limit, float side) {
@@ -103,8 +145,17 @@ void DrawList::Cut(float limit, float side) {
     std::swap(_cut, _kept);
 }
 
-void DrawList::AddBands(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen,
-                        std::span<const Band> bands, Color premultiplied) {
+namespace {
+
+/// Each band's placements hold up to this many.
+constexpr std::size_t kMostBands = 16;
+
+} // namespace
+
+void DrawList::CutBands(const auto& patch, std::span<const Vec2> outline, std::span<const Band> bands,
+                        KeptBands::Piece& piece) {
+    piece.corners.clear();
+    piece.triangles.clear();
     const Rect& box = patch.bounds;
     const float low = std::max(bands.front().from, box.min.y), high = std::min(bands.back().to, box.max.y);
     if (high <= low) return;
@@ -132,29 +183,16 @@ void DrawList::AddBands(const auto& patch, std::span<const Vec2> outline, const 
         std::swap(_cut, _kept);
     }
 
-    // Each band's own placement on the screen, of a point in the units of the bounds.
-    constexpr std::size_t kMostBands = 16;
-    std::array<Affine, kMostBands> placements;
     const std::size_t count = std::min(bands.size(), kMostBands);
-    for (std::size_t index = 0; index < count; ++index) {
-        const Band& band = bands[index];
-        const float stretch = band.to > band.from ? (band.drawnTo - band.drawnFrom) / (band.to - band.from) : 0;
-        placements[index] = toScreen * Affine{{1, 0}, {0, stretch}, {0, band.drawnFrom - band.from * stretch}};
-    }
     const Vec2 uvPerUnit = (patch.uvMax - patch.uvMin) / box.Size(), uvAtZero = patch.uvMin - box.min * uvPerUnit;
-    const Pixel color = Pixel::From(premultiplied);
-    const std::size_t first = _points.size();
-    _points.resize(first + _cut.size());
-    for (std::size_t index = 0; index < _cut.size(); ++index) {
-        const Vec2 at = _cut[index];
-        std::size_t band = 0;
+    for (const Vec2& at : _cut) {
+        std::uint32_t band = 0;
         while (band + 1 < count && at.y > bands[band].to) ++band;
-        _points[first + index] = {placements[band] * at, uvAtZero + at * uvPerUnit, color};
+        piece.corners.push_back({at, uvAtZero + at * uvPerUnit, band});
     }
 
     // Each band is the run of corners within it, which a fan covers as the outline is convex. The outline may reach a
     // little past the bounds, where the first and the last band carry on.
-    _triangles.clear();
     constexpr float kAll = std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < count; ++index) {
         const Band& band = bands[index];
@@ -164,41 +202,74 @@ void DrawList::AddBands(const auto& patch, std::span<const Vec2> outline, const 
         for (std::uint32_t corner = 0; corner < _cut.size(); ++corner) {
             if (_cut[corner].y < from || _cut[corner].y > to) continue;
             if (corners == 0) fan = corner;
-            if (corners >= 2) _triangles.insert(_triangles.end(), {fan, previous, corner});
+            if (corners >= 2) piece.triangles.insert(piece.triangles.end(), {fan, previous, corner});
             previous = corner;
             ++corners;
         }
     }
-    Close(first, patch.texture.Get(), true, _triangles);
+}
+
+void DrawList::PlaceBands(const KeptBands::Piece& piece, const Affine& toScreen, std::span<const Band> bands,
+                          const Texture* texture, Color premultiplied) {
+    if (piece.triangles.empty()) return;
+    // Each band's own placement on the screen, of a point in the units of the bounds.
+    std::array<Affine, kMostBands> placements;
+    const std::size_t count = std::min(bands.size(), kMostBands);
+    for (std::size_t index = 0; index < count; ++index) {
+        const Band& band = bands[index];
+        const float stretch = band.to > band.from ? (band.drawnTo - band.drawnFrom) / (band.to - band.from) : 0;
+        placements[index] = toScreen * Affine{{1, 0}, {0, stretch}, {0, band.drawnFrom - band.from * stretch}};
+    }
+    const Pixel color = Pixel::From(premultiplied);
+    const std::size_t first = _points.size(), corners = piece.corners.size();
+    _points.resize(first + corners);
+    Point* point = _points.data() + first;
+    const Vec2 start = placements[piece.corners[0].band] * piece.corners[0].at;
+    Rect box{start, start};
+    for (const KeptBands::Piece::Corner& corner : piece.corners) {
+        const Vec2 position = placements[corner.band] * corner.at;
+        *point++ = {position, corner.uv, color};
+        box = box.Union({position, position});
+    }
+    std::uint32_t* indices = Close(first, box, texture, true, piece.triangles.size());
+    if (indices)
+        for (const std::uint32_t corner : piece.triangles) *indices++ = std::uint32_t(first) + corner;
 }
 
 void DrawList::DrawPolygon(const Texture* texture, std::span<const Vertex> corners) {
     const auto shows = [](const Vertex& corner) { return corner.color.a > 0; };
     if (corners.size() < 3 || std::none_of(corners.begin(), corners.end(), shows)) return;
     const std::size_t first = _points.size();
-    for (const Vertex& corner : corners)
-        _points.push_back({_toScreen * corner.position, corner.uv, Pixel::From(Premultiplied(corner.color))});
-    ClosePolygon(first, texture, true);
-}
-
-void DrawList::ClosePolygon(std::size_t first, const Texture* texture, bool blends) {
-    _triangles.clear();
-    for (std::uint32_t last = 2; last < _points.size() - first; ++last) {
-        _triangles.push_back(0);
-        _triangles.push_back(last - 1);
-        _triangles.push_back(last);
+    const Vec2 start = _toScreen * corners.front().position;
+    Rect box{start, start};
+    for (const Vertex& corner : corners) {
+        const Vec2 position = _toScreen * corner.position;
+        _points.push_back({position, corner.uv, Pixel::From(Premultiplied(corner.color))});
+        box = box.Union({position, position});
     }
-    Close(first, texture, blends, _triangles);
+    ClosePolygon(first, box, texture, true);
 }
 
-void DrawList::Close(std::size_t first, const Texture* texture, bool blends, std::span<const std::uint32_t> triangles) {
-    Rect box{_points[first].position, _points[first].position};
-    for (const Point& point : Points().subspan(first)) box = box.Union({point.position, point.position});
-    if (triangles.empty() || box.Intersection(_clips.back()).IsEmpty()) return _points.resize(first);
+void DrawList::ClosePolygon(std::size_t first, const Rect& box, const Texture* texture, bool blends) {
+    const auto corners = std::uint32_t(_points.size() - first);
+    std::uint32_t* indices = Close(first, box, texture, blends, corners < 3 ? 0 : 3 * (corners - 2));
+    if (!indices) return;
+    for (std::uint32_t last = 2; last < corners; ++last) {
+        *indices++ = std::uint32_t(first);
+        *indices++ = std::uint32_t(first) + last - 1;
+        *indices++ = std::uint32_t(first) + last;
+    }
+}
+
+std::uint32_t* DrawList::Close(std::size_t first, const Rect& box, const Texture* texture, bool blends,
+                               std::size_t count) {
+    if (count == 0 || box.Intersection(_clips.back()).IsEmpty()) {
+        _points.resize(first);
+        return nullptr;
+    }
 
     const auto batch = BatchFor({texture, _clips.back(), blends}, box);
-    const auto added = std::uint32_t(triangles.size());
-    for (const std::uint32_t corner : triangles) _painted.push_back(std::uint32_t(first) + corner);
+    const auto added = std::uint32_t(count);
     const auto index = std::uint32_t(batch - _batches.begin());
     if (!_runs.empty() && _runs.back().batch == index)
         _runs.back().count += added;
@@ -210,6 +281,9 @@ void DrawList::Close(std::size_t first, const Texture* texture, bool blends, std
     batch->indexCount += added;
     batch->area = batch->area.Union(box);
     _sorted = false;
+    const std::size_t at = _painted.size();
+    _painted.resize(at + count);
+    return _painted.data() + at;
 }
 
 void DrawList::Sort() const {

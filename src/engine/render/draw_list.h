@@ -39,7 +39,8 @@ public:
     void ResetClips() { _clips.resize(1); }
 
     void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) override;
-    void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) override;
+    void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands,
+                   KeptBands* kept = nullptr) override;
     void DrawPolygon(const Texture* texture, std::span<const Vertex> corners) override;
     void PushClip(const Rect& world) override;
     void PopClip() override;
@@ -58,15 +59,22 @@ private:
     bool FillsScreen(const Affine& unitSquare) const;
     void AddPatch(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, Color premultiplied,
                   bool blends);
+    /// Cuts the sprite and its gloss into the pieces that draw those bands, unless `kept` holds them already.
+    void KeepCut(const Sprite& sprite, std::span<const Band> bands, KeptBands& kept);
     /// The part of the patch that lies in bands that follow on from each other, with its outline cut to them.
-    void AddBands(const auto& patch, std::span<const Vec2> outline, const Affine& toScreen, std::span<const Band> bands,
-                  Color premultiplied);
+    void CutBands(const auto& patch, std::span<const Vec2> outline, std::span<const Band> bands,
+                  KeptBands::Piece& piece);
     /// Keeps the part of the outline in `_cut` that lies below `limit`, or with a `side` of -1 above it.
     void Cut(float limit, float side);
-    /// Makes a fan of triangles of the points from `first` on, or drops them when they are out of sight.
-    void ClosePolygon(std::size_t first, const Texture* texture, bool blends);
-    /// The same with those triangles, as indices counted from `first`.
-    void Close(std::size_t first, const Texture* texture, bool blends, std::span<const std::uint32_t> triangles);
+    /// Draws a piece, each of its corners placed by the band it lies in.
+    void PlaceBands(const KeptBands::Piece& piece, const Affine& toScreen, std::span<const Band> bands,
+                    const Texture* texture, Color premultiplied);
+    /// Makes a fan of triangles of the points from `first` on, which lie in `box`, or drops them when they are out of
+    /// sight.
+    void ClosePolygon(std::size_t first, const Rect& box, const Texture* texture, bool blends);
+    /// Gives room for that many indices of triangles among those points, counted from `first`; or drops the points
+    /// and gives none when they are out of sight.
+    std::uint32_t* Close(std::size_t first, const Rect& box, const Texture* texture, bool blends, std::size_t count);
     /// The batch that a polygon joins: the latest with its settings, unless a later one lies in its way; or a new one.
     std::vector<Batch>::iterator BatchFor(const Settings& settings, const Rect& box);
     /// Puts the triangles in the order of their batches, once a frame is asked for.
@@ -88,7 +96,8 @@ private:
     mutable bool _sorted = true;
     /// Room for cutting outlines.
     std::vector<Vec2> _cut, _kept;
-    std::vector<std::uint32_t> _triangles;
+    /// The pieces of the latest sprite drawn in bands by one that keeps none of its own.
+    KeptBands _bands;
 };
 
 } // namespace engine

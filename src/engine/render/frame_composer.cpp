@@ -20,6 +20,7 @@ const DrawList& FrameComposer::Compose() {
 void FrameComposer::PaintView(const Camera* camera, const Rect& world) {
     _items.clear();
     _groups.clear();
+    _way.clear();
     if (camera) GatherGroups();
     Drawable::All().ForEach([&](Drawable& drawable) {
         if (drawable.IsSeenBy(camera)) Gather(drawable, GroupAround(drawable.Self().Get()), &drawable);
@@ -45,10 +46,29 @@ void FrameComposer::Gather(const Sorted& sorted, const SceneObject* within, Draw
                       drawable, drawable ? nullptr : sorted.Self().Get()});
 }
 
-const SceneObject* FrameComposer::GroupAround(const SceneObject* object) const {
-    while (object && std::find(_groups.begin(), _groups.end(), object) == _groups.end())
-        object = object->Parent().Get();
-    return object;
+const SceneObject* FrameComposer::GroupAround(const SceneObject* object) {
+    if (_groups.empty()) return nullptr;
+    // The drawables that follow each other in the list mostly share their ancestors: the way up stops where it meets
+    // the latest one.
+    _nextWay.clear();
+    const SceneObject* group = nullptr;
+    auto met = _way.end();
+    for (; object; object = object->Parent().Get()) {
+        met = std::find_if(_way.begin(), _way.end(), [&](const auto& passed) { return passed.first == object; });
+        if (met != _way.end()) {
+            group = met->second;
+            break;
+        }
+        _nextWay.emplace_back(object, nullptr);
+        if (std::find(_groups.begin(), _groups.end(), object) != _groups.end()) {
+            group = object;
+            break;
+        }
+    }
+    for (auto& passed : _nextWay) passed.second = group;
+    if (met != _way.end()) _nextWay.insert(_nextWay.end(), met, _way.end());
+    std::swap(_way, _nextWay);
+    return group;
 }
 
 void FrameComposer::PaintWithin(const SceneObject* group) {

@@ -27,12 +27,15 @@ private:
     void PaintView(const Camera* camera, const Rect& world);
     void GatherGroups();
     void Gather(const Sorted& sorted, const SceneObject* within, Drawable* drawable);
-    const SceneObject* GroupAround(const SceneObject* object) const;
+    const SceneObject* GroupAround(const SceneObject* object);
     void PaintWithin(const SceneObject* group);
 
     DrawList _list;
     std::vector<const SceneObject*> _groups;
     std::vector<Item> _items;
+    /// The objects passed on the latest way up to a group, each with the group around it, from the lowest; and room
+    /// for the next.
+    std::vector<std::pair<const SceneObject*, const SceneObject*>> _way, _nextWay;
 };
 
 } // namespace engine

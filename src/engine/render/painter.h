@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -20,14 +22,48 @@ struct Band {
     float from, to, drawnFrom, drawnTo;
 };
 
+/// A sprite drawn in bands and cut to its outline, as a painter keeps it for whoever draws that sprite frame after
+/// frame: while the sprite and the edges of its bands stay, the same pieces are only placed anew. Only the painter
+/// reads or writes what is inside.
+struct KeptBands {
+    /// What the pieces were cut for: each band's stretch of the sprite, whether it shows, and whether it follows on
+    /// from the band before it.
+    struct Edge {
+        float from, to;
+        bool shows, follows;
+
+        bool operator==(const Edge&) const = default;
+    };
+    /// A patch cut to some bands that follow on from each other, in the units of its bounds.
+    struct Piece {
+        struct Corner {
+            Vec2 at, uv;
+            /// Counted from the first of the run.
+            std::uint32_t band;
+        };
+        std::vector<Corner> corners;
+        /// Counted from the first corner.
+        std::vector<std::uint32_t> triangles;
+    };
+
+    Lifeline sprite;
+    std::vector<Edge> edges;
+    /// Whether the sprite had a gloss to cut.
+    bool gloss = false;
+    /// For each run of bands, the piece of the picture and then that of its gloss.
+    std::vector<Piece> pieces;
+};
+
 /// What a drawable paints with. Things appear in the order they are painted; the painter batches them.
 class Painter {
 public:
     virtual ~Painter() = default;
 
     virtual void DrawSprite(const Sprite& sprite, const Affine& placement, Color tint = kWhite) = 0;
-    /// The sprite in bands, each stretched on its own. Here without its outline and gloss.
-    virtual void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands) {
+    /// The sprite in bands, each stretched on its own. Here without its outline and gloss. A painter may keep what it
+    /// works out in `kept`, for the next time the same sprite is drawn with it.
+    virtual void DrawBands(const Sprite& sprite, const Affine& placement, Color tint, std::span<const Band> bands,
+                           [[maybe_unused]] KeptBands* kept = nullptr) {
         const Rect& bounds = sprite.bounds;
         for (const Band& band : bands) {
             const float from = (band.from - bounds.min.y) / bounds.Height(),

@@ -46,12 +46,14 @@ std::span<const Band> SlicedLengthwise(const Sprite& sprite, float width, float 
         const float natural = middle * width / length;
         count = std::clamp<std::size_t>(std::size_t(std::lround(drawnMiddle / natural)), 1, room.size() - 2);
     }
+    // Each band is drawn from exactly where the one before it ends, so that the painter can tell that they join.
+    const auto drawnEdge = [&](std::size_t copy) {
+        return copy == count ? head - drawnTop : foot + drawnBottom + drawnMiddle * float(copy) / float(count);
+    };
     std::size_t used = 0;
     room[used++] = {foot, foot + bottom, foot, foot + drawnBottom};
-    for (std::size_t copy = 0; copy < count; ++copy) {
-        const float from = foot + drawnBottom + drawnMiddle * float(copy) / float(count);
-        room[used++] = {foot + bottom, head - top, from, from + drawnMiddle / float(count)};
-    }
+    for (std::size_t copy = 0; copy < count; ++copy)
+        room[used++] = {foot + bottom, head - top, drawnEdge(copy), drawnEdge(copy + 1)};
     room[used++] = {head - top, head, head - drawnTop, head};
     return room.first(used);
 }
@@ -73,7 +75,7 @@ void SpriteRenderer::Draw(Painter& painter) {
         return painter.DrawSprite(*sprite, placement, Tint());
     std::array<Band, kMostBands> room;
     const float width = glm::length(Vec2(placement.x)), length = glm::length(Vec2(placement.y));
-    painter.DrawBands(*sprite, placement, Tint(), SlicedLengthwise(*sprite, width, length, room));
+    painter.DrawBands(*sprite, placement, Tint(), SlicedLengthwise(*sprite, width, length, room), &_kept);
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

@@ -40,6 +40,9 @@ public:
 private:
     Affine Placement() const;
     Color Tint() const { return darkest.a > 0 ? Dyed(color, darkest) : color; }
+
+    /// What the painter cut of the sprite in its bands the last time.
+    KeptBands _kept;
 };
 
 } // namespace engine

@@ -213,7 +213,13 @@ void GraphicsDevice::Draw(const DrawList& list) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glEnable(GL_SCISSOR_TEST);
-    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch);
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (const DrawList::Batch& batch : batches) {
+        DrawBatch(batch);
+        // A picture that covers the screen comes first. Sent on at once, it keeps a driver that draws in threads busy
+        // while the rest of the frame is still being handed over.
+        if (&batch == batches.data() && !list.Background()) glFlush();
+    }
     DropTextures();
 }
 

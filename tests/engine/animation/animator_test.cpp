@@ -98,6 +98,39 @@ TEST_F(AnimatorTest, KeysMoveObjectsFromTheirRestAndWriteFields) {
     EXPECT_EQ(lamp->LocalScale(), Vec3(1));
 }
 
+TEST_F(AnimatorTest, KeysHeldAtTheEndOfAStateStillWinOverWhatMovesTheirObject) {
+    Make(R"({triggers: [Sink], states: {
+        Rise: {length: 0.5, keys: {lamp: {y: [0, 2], turn: [0, 30], scale: [1, 2]}}, go: {Sink: Sink}},
+        Sink: {length: 0.5, keys: {lamp: {y: [0, -1]}}}}})");
+    RunFor(1);
+    EXPECT_NEAR_POINT(lamp->LocalPosition(), Vec2(1, 3), 0.001);
+    EXPECT_NEAR(lamp->LocalAngle(), 30, 0.01);
+
+    // Long after the end, each of them moved by something else takes the held key on top.
+    const std::function<void()> moves[] = {[&] {
+                                               lamp->SetLocalPosition({5, 5, 0});
+                                           },
+                                           [&] { lamp->SetLocalAngle(10); },
+                                           [&] {
+                                               lamp->SetLocalScale({3, 1, 1});
+                                           }};
+    for (const auto& move : moves) {
+        move();
+        RunFor(0.5);
+    }
+    EXPECT_NEAR_POINT(lamp->LocalPosition(), Vec2(5, 7), 0.001);
+    EXPECT_NEAR(lamp->LocalAngle(), 40, 0.01);
+    EXPECT_NEAR_POINT(lamp->LocalScale(), Vec2(6, 2), 0.001);
+
+    // And a trigger set long after the end still leads on.
+    animator->SetTrigger("Sink");
+    EXPECT_EQ(StateAfter(0.25), "Sink");
+    EXPECT_NEAR_POINT(lamp->LocalPosition(), Vec2(5, 4.5f), 0.01);
+    animator->Play("Rise");
+    RunFor(0.25);
+    EXPECT_NEAR_POINT(lamp->LocalPosition(), Vec2(5, 6), 0.01);
+}
+
 TEST_F(AnimatorTest, EventsRunInTheChosenTimeAndMayDestroyTheAnimator) {
     Make(R"({states: {Blink: {loop: true, events: {0.5: Lantern.Flash}},
                      Die: {events: {0.1: [Lantern.Break, Lantern.Flash]}, keys: {lamp: {active: true}}}}})");

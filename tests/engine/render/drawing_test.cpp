@@ -412,6 +412,51 @@ TEST_F(SlicedDrawingTest, ALongLockKeepsItsRootAndTipAndGrowsOnlyItsMiddle) {
     }
 }
 
+TEST_F(SlicedDrawingTest, ALockChangedAfterAFrameIsDrawnAsANewOneWouldBe) {
+    // As long as the lock and with the same ends, but it shows only a lopsided diamond of itself.
+    AddSprite("gem", Bitmap(8, 16, Pixel::From(kWhite)),
+              {{"border", Data::List({0, 0.25f, 0, 0.25f})},
+               {"outline", WriteValue(std::vector<Vec2>{{0.2f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.3f}})}});
+    const auto scale = [](Vec2 to) { return [=](SpriteRenderer& lock) { lock.Self()->SetLocalScale({to, 1}); }; };
+    struct Case {
+        const char *before, *after;
+        std::function<void(SpriteRenderer&)> change;
+    };
+    const Case cases[] = {
+        {"scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         "scale: [1, 1.6, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}", scale({1, 1.6f})},
+        {"scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         "scale: [2, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}", scale({2, 3.2f})},
+        // Its middle is left out, then comes back.
+        {"scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         "scale: [1, 0.3, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}", scale({1, 0.3f})},
+        {"scale: [1, 0.3, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         "scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}", scale({1, 3.2f})},
+        // A middle that tiles takes fewer copies.
+        {"scale: [1, 3, 1], SpriteRenderer: {sprite: coil, keepsEnds: true}",
+         "scale: [1, 1.8, 1], SpriteRenderer: {sprite: coil, keepsEnds: true}", scale({1, 1.8f})},
+        {"scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         "scale: [1, 3.2, 1], SpriteRenderer: {sprite: gem, keepsEnds: true}",
+         [](SpriteRenderer& lock) { lock.sprite = Resources::Load<Sprite>("gem"); }},
+        {"scale: [1, 3.2, 1], SpriteRenderer: {sprite: gem, keepsEnds: true}",
+         "scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         [](SpriteRenderer& lock) { lock.sprite = Resources::Load<Sprite>("lock"); }},
+        {"position: [0.3, 0.2], scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true}",
+         "position: [0.3, 0.2], scale: [1, 3.2, 1], SpriteRenderer: {sprite: lock, keepsEnds: true, flipY: true}",
+         [](SpriteRenderer& lock) { lock.flipY = true; }},
+        {"position: [0.3, 0.2], scale: [1, 3.2, 1], SpriteRenderer: {sprite: gem, keepsEnds: true}",
+         "position: [0.3, 0.2], scale: [1, 3.2, 1], SpriteRenderer: {sprite: gem, keepsEnds: true, flipX: true}",
+         [](SpriteRenderer& lock) { lock.flipX = true; }},
+    };
+    for (const auto& [before, after, change] : cases) {
+        const Bitmap first = Show(fmt::format("Lock: {{{}}}", before));
+        change(*Get<SpriteRenderer>("Lock"));
+        const Bitmap changed = Window::Capture(), fresh = Show(fmt::format("Lock: {{{}}}", after));
+        EXPECT_FALSE(changed == first) << after;
+        EXPECT_TRUE(changed == fresh) << after;
+    }
+}
+
 TEST_F(SlicedDrawingTest, AMiddleThatTilesIsRepeatedWholeTimes) {
     const Ref<Sprite> coil = Resources::Load<Sprite>("coil");
     std::array<Band, 12> room;
@@ -428,6 +473,19 @@ TEST_F(SlicedDrawingTest, AMiddleThatTilesIsRepeatedWholeTimes) {
             EXPECT_NEAR(bands[index].drawnTo - bands[index].drawnFrom, (1 - 0.5f / length) / float(copies), 1e-5f);
         }
     }
+}
+
+TEST_F(SlicedDrawingTest, EachBandIsDrawnFromExactlyWhereTheOneBeforeItEnds) {
+    std::array<Band, 12> room;
+    for (const char* name : {"lock", "coil"})
+        for (const float width : {0.7f, 1.0f, 1.3f})
+            for (float length = 0.3f; length < 8; length *= 1.17f) {
+                const std::span<const Band> bands =
+                    SlicedLengthwise(*Resources::Load<Sprite>(name), width, length, room);
+                for (std::size_t index = 1; index < bands.size(); ++index)
+                    ASSERT_EQ(bands[index].drawnFrom, bands[index - 1].drawnTo)
+                        << name << " " << width << " x " << length << ", band " << index;
+            }
 }
 
 TEST_F(DrawingTest, ADyeLiftsOnlyTheDarkestColoursAndTheGlossStaysWhite) {

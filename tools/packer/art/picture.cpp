@@ -128,8 +128,9 @@ std::optional<Layer> Trimmed(const Layer& layer) {
                  {layer.bounds.At(ink->min / size), layer.bounds.At(ink->max / size)}};
 }
 
-/// How much a convex outline may have corners: each costs an edge across the sprite and a little work to draw.
-constexpr std::size_t kMostCorners = 10;
+/// How much a convex outline may have corners. Each costs an edge across the sprite and a triangle, which a driver
+/// sets up on one thread before any of the frame is drawn: past six, a fullest head loses more than its pixels save.
+constexpr std::size_t kMostCorners = 6;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
