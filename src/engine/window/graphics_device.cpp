@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -142,6 +143,8 @@ GraphicsDevice::GraphicsDevice()
     glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _startsEarly = renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
     Resources::Releasing() += {this, &GraphicsDevice::BeginRelease};
 }
 
@@ -216,9 +219,8 @@ void GraphicsDevice::Draw(const DrawList& list) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     for (const DrawList::Batch& batch : batches) {
         DrawBatch(batch);
-        // A picture that covers the screen comes first. Sent on at once, it keeps a driver that draws in threads busy
-        // while the rest of the frame is still being handed over.
-        if (&batch == batches.data() && !list.Background()) glFlush();
+        // A picture that covers the screen comes first: sent on at once, it keeps the driver's threads busy.
+        if (_startsEarly && &batch == batches.data() && !list.Background()) glFlush();
     }
     DropTextures();
 }

@@ -42,6 +42,10 @@ private:
     std::vector<HeldTexture> _textures;
     /// Of the frame being drawn.
     std::vector<std::pair<const Texture*, int>> _finestLevels;
+    /// Whether the driver draws on the processor, in threads that can start on the first picture of a frame while
+    /// the rest is still being handed over. A graphics chip that draws the screen in tiles would instead have to put
+    /// the frame aside and take it up again.
+    bool _startsEarly = false;
     bool _releasing = false;
 };
 
