@@ -52,7 +52,7 @@ void NoteFingersOverInterface() {
     for (const Touch& touch : Input::Touches()) {
         Ref<SceneObject> hit = interface ? interface->HitAt(touch.position) : nullptr;
         if (hit) pointer.overInterface.push_back(touch.id);
-        pointer.noted.push_back({touch.position, std::move(hit)});
+        pointer.noted.push_back({touch.position, hit});
     }
     pointer.notedAt = Gesture::Tellings();
 }
