@@ -131,6 +131,8 @@ TEST_F(ArtTest, AnOutlineSavesAreaAndCutsNothingOff) {
     for (std::size_t i = 2; i < outline.size(); ++i)
         area += Affine{outline[i - 1] - outline[0], outline[i] - outline[0]}.Determinant() / 2;
     EXPECT_THAT(area, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.35f)));
+    // Every corner is a triangle to set up: the outline keeps to its budget, cut to the picture's box or not.
+    EXPECT_LE(outline.size(), 6u);
 }
 
 TEST_F(ArtTest, NeighboursOnAPageNeverBleedAndFullPagesSpill) {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise it when the same file would now be packed differently.
-constexpr int kPackingVersion = 7;
+constexpr int kPackingVersion = 8;
 constexpr std::string_view kPaletteName = "_palette.svg";
 constexpr std::string_view kNoPalette = "<svg/>";
 

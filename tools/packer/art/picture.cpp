@@ -156,9 +156,9 @@ std::vector<Vec2> Hull(std::vector<Vec2> points) {
     return hull;
 }
 
-/// Takes away corners until there are few enough, each time the edge whose neighbours, carried on until they meet,
-/// add the least area. It only grows.
-void Simplify(std::vector<Vec2>& hull) {
+/// Takes away corners until there are few enough, each time the edge whose neighbours, carried on until they meet
+/// within the box, add the least area. It only grows, and stays in the box, so that no cut to it adds corners again.
+void Simplify(std::vector<Vec2>& hull, const Rect& box) {
     while (hull.size() > kMostCorners) {
         const std::size_t n = hull.size();
         std::size_t best = n;
@@ -172,6 +172,7 @@ void Simplify(std::vector<Vec2>& hull) {
             const float s = Cross(b - a, backward) / turn, t = Cross(b - a, forward) / turn;
             if (s < 0 || t < 0) continue;
             const Vec2 meeting = a + forward * s;
+            if (!box.Contains(meeting)) continue;
             const float added = std::abs(Cross(meeting - a, b - a)) / 2;
             if (added < bestArea) std::tie(best, bestPoint, bestArea) = std::tuple(i, meeting, added);
         }
@@ -221,7 +222,7 @@ std::vector<Vec2> Outline(const Layer& layer) {
             for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
                 points.push_back(Rect{row->min - kFringe, row->max + kFringe}.At(corner));
     std::vector<Vec2> outline = Hull(std::move(points));
-    Simplify(outline);
+    Simplify(outline, box);
     outline = Within(std::move(outline), box);
 
     const float boxArea = box.Width() * box.Height();
