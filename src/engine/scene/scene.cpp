@@ -4,8 +4,23 @@
 namespace engine {
 namespace {
 
-Ref<SceneObject> FirstOf(const std::vector<Ref<SceneObject>>& objects) {
-    return objects.empty() ? nullptr : objects.front();
+using Matches = std::function<bool(const SceneObject&)>;
+
+Ref<SceneObject> FirstIn(const Ref<SceneObject>& object, const Matches& matches) {
+    if (object->IsActive() && matches(*object)) return object;
+    for (const Ref<SceneObject>& child : object->Children())
+        if (child->IsActiveSelf())
+            if (Ref<SceneObject> found = FirstIn(child, matches)) return found;
+    return nullptr;
+}
+
+/// The first that `FindAllWhere` would list; the search ends there.
+Ref<SceneObject> FirstWhere(const Matches& matches) {
+    for (const Ref<Scene>& scene : Stage::All())
+        for (const Ref<SceneObject>& root : scene->Roots())
+            if (root->IsActive())
+                if (Ref<SceneObject> found = FirstIn(root, matches)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -50,10 +65,12 @@ std::vector<Ref<SceneObject>> FindAllWhere(const std::function<bool(const SceneO
 }
 
 Ref<SceneObject> FindObject(std::string_view path) {
-    return FirstOf(FindAllWhere([&](const SceneObject& object) { return GoesBy(object, path); }));
+    return FirstWhere([&](const SceneObject& object) { return GoesBy(object, path); });
 }
 
-Ref<SceneObject> FindWithTag(std::string_view tag) { return FirstOf(FindAllWithTag(tag)); }
+Ref<SceneObject> FindWithTag(std::string_view tag) {
+    return FirstWhere([&](const SceneObject& object) { return object.tag == tag; });
+}
 
 std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) {
     return FindAllWhere([&](const SceneObject& object) { return object.tag == tag; });

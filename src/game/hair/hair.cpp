@@ -78,23 +78,6 @@ void Follow(const Ref<SceneObject>& prop, Vec2 point, float share) {
     if (prop) prop->SetPosition(Lerp(prop->Position(), Vec3(point, 0), share));
 }
 
-/// The first active object with the tag, in the order of a search of the scenes, which ends there.
-Ref<SceneObject> FirstTagged(const Ref<SceneObject>& object, std::string_view tag) {
-    if (object->IsActive() && object->tag == tag) return object;
-    for (const Ref<SceneObject>& child : object->Children())
-        if (child->IsActiveSelf())
-            if (Ref<SceneObject> found = FirstTagged(child, tag)) return found;
-    return nullptr;
-}
-
-Ref<SceneObject> FirstTagged(std::string_view tag) {
-    for (const Ref<Scene>& scene : Stage::All())
-        for (const Ref<SceneObject>& root : scene->Roots())
-            if (root->IsActive())
-                if (Ref<SceneObject> found = FirstTagged(root, tag)) return found;
-    return nullptr;
-}
-
 void KeepPlaying(ParticleSystem& particles) {
     if (!particles.IsPlaying()) particles.Play();
 }
@@ -292,7 +275,7 @@ void Hair::RunReactionClock() {
 void Hair::LimitFoam() {
     if (countBubbles <= kMostBubbles || ToolInHand() != MODE_FOAM) return;
     --countBubbles;
-    Destroy(FirstTagged(kFoamTag));
+    Destroy(FindWithTag(kFoamTag));
 }
 
 } // namespace game
