@@ -6,13 +6,6 @@
 #include "engine/scene/fields.h"
 
 namespace engine {
-namespace {
-
-bool operator==(const Figure& a, const Figure& b) {
-    return a.radius == b.radius && a.filled == b.filled && a.points == b.points;
-}
-
-} // namespace
 
 bool Collider::Contains(Vec2 worldPoint) const {
     if (!IsLive()) return false;

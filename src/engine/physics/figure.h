@@ -26,6 +26,8 @@ struct Figure {
     bool Touches(const Figure& other) const;
     /// How far this can move along a unit vector before it touches the other; 0 if it already does.
     std::optional<float> WayTo(const Figure& other, Vec2 direction) const;
+
+    bool operator==(const Figure&) const = default;
 };
 
 /// Positive when `b` points to the left of `a`.
