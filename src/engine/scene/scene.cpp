@@ -4,22 +4,23 @@
 namespace engine {
 namespace {
 
-using Matches = std::function<bool(const SceneObject&)>;
+using Stops = std::function<bool(SceneObject&)>;
 
-Ref<SceneObject> FirstIn(const Ref<SceneObject>& object, const Matches& matches) {
-    if (object->IsActive() && matches(*object)) return object;
+/// The first active object of the branch, in hierarchy order, at which `stops` says so.
+Ref<SceneObject> FirstIn(const Ref<SceneObject>& object, const Stops& stops) {
+    if (object->IsActive() && stops(*object)) return object;
     for (const Ref<SceneObject>& child : object->Children())
         if (child->IsActiveSelf())
-            if (Ref<SceneObject> found = FirstIn(child, matches)) return found;
+            if (Ref<SceneObject> found = FirstIn(child, stops)) return found;
     return nullptr;
 }
 
-/// The first that `FindAllWhere` would list; the search ends there.
-Ref<SceneObject> FirstWhere(const Matches& matches) {
+/// Walks the active objects of all scenes in hierarchy order, until `stops` says so at one of them.
+Ref<SceneObject> FirstActive(const Stops& stops) {
     for (const Ref<Scene>& scene : Stage::All())
         for (const Ref<SceneObject>& root : scene->Roots())
             if (root->IsActive())
-                if (Ref<SceneObject> found = FirstIn(root, matches)) return found;
+                if (Ref<SceneObject> found = FirstIn(root, stops)) return found;
     return nullptr;
 }
 
@@ -48,12 +49,10 @@ void Scene::DestroyObjects() {
 }
 
 void WalkActiveObjects(const std::function<void(SceneObject&)>& visit) {
-    const std::function<void(SceneObject&)> visitActive = [&](SceneObject& object) {
-        if (object.IsActive()) visit(object);
-    };
-    for (const Ref<Scene>& scene : Stage::All())
-        for (const Ref<SceneObject>& root : scene->Roots())
-            if (root->IsActive()) root->Walk(visitActive);
+    FirstActive([&](SceneObject& object) {
+        visit(object);
+        return false;
+    });
 }
 
 std::vector<Ref<SceneObject>> FindAllWhere(const std::function<bool(const SceneObject&)>& matches) {
@@ -65,11 +64,11 @@ std::vector<Ref<SceneObject>> FindAllWhere(const std::function<bool(const SceneO
 }
 
 Ref<SceneObject> FindObject(std::string_view path) {
-    return FirstWhere([&](const SceneObject& object) { return GoesBy(object, path); });
+    return FirstActive([&](const SceneObject& object) { return GoesBy(object, path); });
 }
 
 Ref<SceneObject> FindWithTag(std::string_view tag) {
-    return FirstWhere([&](const SceneObject& object) { return object.tag == tag; });
+    return FirstActive([&](const SceneObject& object) { return object.tag == tag; });
 }
 
 std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) {
